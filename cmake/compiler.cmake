@@ -1,0 +1,31 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_DEBUG "-Og -g1")
+
+# Fused multiply-add would make projected coordinates, and so the bytes of a map, depend on the
+# processor.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -fno-rtti)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # These fire on correct reference counting and std::string code in GCC 12.
+  add_compile_options(-Wno-use-after-free -Wno-restrict)
+endif()
+
+set(TARNWICK_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize")
+if(TARNWICK_SANITIZE)
+  set(sanitize -fsanitize=${TARNWICK_SANITIZE} -fno-sanitize=vptr -fno-sanitize-recover=all)
+  add_compile_options(${sanitize} -fno-omit-frame-pointer)
+  add_compile_definitions(TARNWICK_SANITIZED)
+  add_link_options(${sanitize})
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+endif()
+find_program(MOLD mold)
+if(MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()

@@ -1,0 +1,13 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "foundation/core/memory.h"
+
+int main(int argc, char** argv) {
+  // No test may reach the developer's sound card.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  tarnwick::HeapStartup();
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

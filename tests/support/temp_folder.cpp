@@ -1,0 +1,43 @@
+#include "support/temp_folder.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "foundation/core/code_page.h"
+
+namespace tarnwick {
+
+TempFolder::TempFolder() {
+  std::string pattern = std::filesystem::temp_directory_path() / "tarnwick-test-XXXXXX";
+  if (!mkdtemp(pattern.data())) RaiseFatalError(FATAL_FILE_ERROR);
+  folder_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+std::filesystem::path TempFolder::Native(const std::string& name) const {
+  return name.empty() ? folder_ : folder_ / name;
+}
+
+String TempFolder::Path(const std::string& name) const {
+  std::string path = "C:" + Native(name).string();
+  std::replace(path.begin(), path.end(), '/', '\\');
+  return FromUtf8(path);
+}
+
+std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+void WriteFileBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
+}
+
+}  // namespace tarnwick
