@@ -1,0 +1,40 @@
+// Writing a file so that a failure, a Cancel or a crash leaves the previous one as it was.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "foundation/core/string.h"
+
+namespace tarnwick {
+
+// Makes an empty work file beside the destination. Write it, close it, then commit; without a
+// commit the destructor deletes it.
+//
+//   FileReplacement replacement(path);
+//   return replacement.IsReady() && WriteMap(replacement.WorkPath()) && replacement.Commit();
+class FileReplacement {
+ public:
+  explicit FileReplacement(const String& destination);
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+  ~FileReplacement();
+
+  // False when no work file could be made, and after a commit.
+  bool IsReady() const { return !work_path_.IsEmpty(); }
+  const String& WorkPath() const { return work_path_; }
+
+  // Syncs the work file to the disk and renames it to the destination. A stream that has the
+  // destination open keeps the old file, and its lock does not pass to the new one.
+  [[nodiscard]] bool Commit();
+
+ private:
+  String destination_;
+  String work_path_;
+};
+
+// Both write through a `FileReplacement` and raise nothing: on false the destination is unchanged.
+[[nodiscard]] bool WriteWholeFile(const String& destination, std::span<const uint8_t> bytes);
+[[nodiscard]] bool CopyFileContents(const String& source, const String& destination);
+
+}  // namespace tarnwick

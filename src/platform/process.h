@@ -1,0 +1,35 @@
+// This process, its environment and the programs it starts.
+#pragma once
+
+#include <optional>
+
+#include "foundation/containers/array.h"
+#include "foundation/core/string.h"
+
+namespace tarnwick {
+
+// Starts a program without a shell and, with `wait`, returns when it has ended. Each argument stays
+// one argument whatever it holds: one that begins with a drive and a backslash is handed over as
+// the system's path, any other as UTF-8 text. False when the program could not be started.
+bool OsRunProgram(const String& program, const CStringArray& arguments, bool wait);
+
+// The full path of the running program file.
+String OsGetExePath();
+
+// Ends the process at once: no destructor runs.
+[[noreturn]] void OsExit(int code);
+
+// Keeps a handheld from falling asleep during navigation. A desktop needs nothing.
+inline bool OsKeepAlive() { return true; }
+
+// The value of an environment variable, as text or as a program path; nothing when unset or empty.
+std::optional<String> OsGetEnvironment(const char* name);
+std::optional<String> OsGetEnvironmentPath(const char* name);
+
+inline String ProgramFilePath() { return OsGetExePath(); }
+
+inline bool RunProgram(const String& program, const CStringArray& arguments, bool wait) {
+  return OsRunProgram(program, arguments, wait);
+}
+
+}  // namespace tarnwick
