@@ -5,12 +5,9 @@
 #include "foundation/core/string.h"
 #include "gui/graphics/canvas.h"
 #include "gui/graphics/font.h"
+#include "resources/image_ids.h"
 
 namespace tarnwick {
-
-inline constexpr int UI_FONT_NORMAL = 0;
-inline constexpr int UI_FONT_BOLD = 1;
-inline constexpr int UI_FONT_LARGE = 2;
 
 enum TextAlignment { ALIGN_LEFT = 0, ALIGN_CENTRE = 1, ALIGN_RIGHT = 2 };
 
