@@ -1,0 +1,74 @@
+#include "foundation/core/memory.h"
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+
+#include "foundation/core/fatal.h"
+#include "foundation/core/heap.h"
+#include "platform/base/os_memory.h"
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" size_t __sanitizer_get_allocated_size(const volatile void* block);
+#endif
+
+namespace tarnwick {
+namespace {
+
+#ifdef __SANITIZE_ADDRESS__
+// Gives every block to the sanitizer's malloc, which guards its ends and notices use after release.
+class PassThroughHeap {
+ public:
+  void* Alloc(size_t bytes) {
+    bytes = std::max<size_t>(bytes, 1);
+    void* block = bytes > UINT32_MAX ? nullptr : OsHeapAlloc(bytes);
+    if (block) peak_ = std::max<size_t>(peak_, in_use_ += bytes);
+    return block;
+  }
+  void Free(void* block) {
+    in_use_ -= __sanitizer_get_allocated_size(block);
+    OsHeapFree(block);
+  }
+  HeapStatistics Statistics() const { return {in_use_, peak_, in_use_}; }
+
+ private:
+  std::atomic<size_t> in_use_ = 0;
+  std::atomic<size_t> peak_ = 0;
+};
+using ProgramHeap = PassThroughHeap;
+#else
+using ProgramHeap = Heap;
+#endif
+
+ProgramHeap* heap = nullptr;
+
+}  // namespace
+
+void HeapStartup() {
+  OsHeapHook();
+  void* room = OsHeapAlloc(sizeof(ProgramHeap));
+  if (!room) RaiseFatalError(FATAL_OUT_OF_MEMORY);
+  heap = new (room) ProgramHeap;
+}
+
+void HeapShutdown() {
+  std::destroy_at(heap);
+  OsHeapFree(heap);
+  heap = nullptr;
+  OsHeapHook();
+}
+
+void* MemAlloc(size_t bytes) {
+  TW_ASSERT(heap);
+  void* block = heap ? heap->Alloc(bytes) : nullptr;
+  if (!block) RaiseFatalError(FATAL_OUT_OF_MEMORY);
+  return block;
+}
+
+void MemFree(void* block) {
+  if (block && heap) heap->Free(block);
+}
+
+HeapStatistics GetHeapStatistics() { return heap->Statistics(); }
+
+}  // namespace tarnwick
