@@ -25,6 +25,8 @@ inline bool OsKeepAlive() { return true; }
 // The value of an environment variable, as text or as a program path; nothing when unset or empty.
 std::optional<String> OsGetEnvironment(const char* name);
 std::optional<String> OsGetEnvironmentPath(const char* name);
+// The same in the system's own bytes, or null. Needs no heap.
+const char* OsGetRawEnvironment(const char* name);
 
 inline String ProgramFilePath() { return OsGetExePath(); }
 

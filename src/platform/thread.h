@@ -15,7 +15,7 @@ class OsThread {
   OsThread& operator=(const OsThread&) = delete;
   ~OsThread() { Join(); }
 
-  // Runs `body(context)` on a new thread, which receives no signals. False when the system refuses
+  // Runs `body(context)` on a new thread, which is deaf to SIGINT and SIGTERM. False when the system refuses
   // or an earlier thread has not been joined.
   bool Start(Body body, void* context);
 

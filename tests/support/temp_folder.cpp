@@ -1,11 +1,10 @@
 #include "support/temp_folder.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 
-#include "foundation/core/code_page.h"
+#include "platform/system_path.h"
 
 namespace tarnwick {
 
@@ -25,9 +24,7 @@ std::filesystem::path TempFolder::Native(const std::string& name) const {
 }
 
 String TempFolder::Path(const std::string& name) const {
-  std::string path = "C:" + Native(name).string();
-  std::replace(path.begin(), path.end(), '/', '\\');
-  return FromUtf8(path);
+  return FromSystemPath(Native(name).string());
 }
 
 std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path) {

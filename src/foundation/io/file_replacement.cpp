@@ -1,0 +1,66 @@
+#include "foundation/io/file_replacement.h"
+
+#include "foundation/core/path.h"
+#include "foundation/io/file_stream.h"
+#include "platform/file_system.h"
+
+namespace tarnwick {
+namespace {
+
+// Replaces the destination by what `fill` writes, unless `fill` returns false.
+template <typename Fill>
+bool ReplaceWith(const String& destination, Fill fill) {
+  FileReplacement replacement(destination);
+  CFileStream file(/*raise_on_error=*/false);
+  if (!replacement.IsReady() || !file.Create(replacement.WorkPath(), /*sequential=*/true) ||
+      !fill(file)) {
+    return false;
+  }
+  file.Close();
+  return replacement.Commit();
+}
+
+bool CopyStream(CFileStream& source, CFileStream& destination) {
+  uint8_t chunk[16384];
+  for (;;) {
+    const int32_t count = source.Read(chunk, sizeof chunk);
+    if (count <= 0) return count == 0;
+    destination.Write(chunk, count);
+    if (destination.HasError()) return false;
+  }
+}
+
+}  // namespace
+
+FileReplacement::FileReplacement(const String& destination)
+    : destination_(destination), work_path_(OsCreateFileBeside(destination).value_or(String())) {}
+
+FileReplacement::~FileReplacement() {
+  if (IsReady()) OsDeleteFile(work_path_);
+}
+
+bool FileReplacement::Commit() {
+  if (!IsReady() || !OsSyncPath(work_path_) || !OsRenameFile(work_path_, destination_)) {
+    return false;
+  }
+  // The file is replaced whatever comes of this; it only makes the new name outlast a power cut.
+  const String folder = PathDirectory(work_path_);
+  OsSyncPath(folder.IsEmpty() ? "." : folder);
+  work_path_ = String();
+  return true;
+}
+
+bool WriteWholeFile(const String& destination, std::span<const uint8_t> bytes) {
+  return bytes.size() <= INT32_MAX && ReplaceWith(destination, [&](CFileStream& file) {
+           file.Write(bytes.data(), static_cast<int32_t>(bytes.size()));
+           return !file.HasError();
+         });
+}
+
+bool CopyFileContents(const String& source, const String& destination) {
+  CFileStream input(/*raise_on_error=*/false);
+  return input.Open(source, /*sequential=*/true, /*read_only=*/true) &&
+         ReplaceWith(destination, [&](CFileStream& file) { return CopyStream(input, file); });
+}
+
+}  // namespace tarnwick

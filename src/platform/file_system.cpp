@@ -1,0 +1,158 @@
+#include "platform/file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "foundation/core/code_page.h"
+#include "platform/descriptor.h"
+#include "platform/file.h"
+#include "platform/file_gate.h"
+#include "platform/system_path.h"
+
+namespace tarnwick {
+namespace {
+
+// How many numbered names are tried before a folder counts as full of leftovers.
+constexpr int MAX_NUMBERED_NAMES = 10000;
+
+std::optional<struct stat> Status(const String& path) {
+  struct stat status;
+  if (stat(ToSystemPath(path).c_str(), &status) != 0) return std::nullopt;
+  return status;
+}
+
+String WithoutTrailingBackslash(String path) {
+  if (path.View().ends_with('\\')) path.Resize(path.Length() - 1);
+  return path;
+}
+
+// A link counts as what it leads to, and a broken one as a file.
+uint32_t EntryAttributes(DIR* listing, const dirent& entry) {
+  bool is_folder = entry.d_type == DT_DIR;
+  if (entry.d_type == DT_LNK || entry.d_type == DT_UNKNOWN) {
+    struct stat status;
+    is_folder = fstatat(dirfd(listing), entry.d_name, &status, 0) == 0 && S_ISDIR(status.st_mode);
+  }
+  return is_folder ? ATTR_FOLDER : ATTR_FILE;
+}
+
+std::optional<CDirEntryArray> ReadEntries(DIR* listing) {
+  CDirEntryArray entries;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = readdir(listing);
+    if (!entry) return errno == 0 ? std::optional(std::move(entries)) : std::nullopt;
+    entries.Append({EntryAttributes(listing, *entry), FromSystemPath(entry->d_name)});
+  }
+}
+
+// With a slash at its end.
+std::string TempFolderPath() {
+  const char* chosen = std::getenv("TMPDIR");
+  std::string folder = chosen && chosen[0] == '/' ? chosen : "/tmp";
+  if (!folder.ends_with('/')) folder += '/';
+  return folder;
+}
+
+// Calls `create`, which must fail with EEXIST on a name that is taken, with the stem and 0, 1, 2...
+template <typename Create>
+std::optional<String> CreateNumbered(const std::string& stem, Create create) {
+  for (int number = 0; number < MAX_NUMBERED_NAMES; ++number) {
+    const std::string path = stem + std::to_string(number);
+    if (create(path.c_str())) return FromSystemPath(path);
+    if (errno != EEXIST) break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<uint32_t> OsGetFileAttributes(const String& path) {
+  const String shortened = WithoutTrailingBackslash(path);
+  const std::optional<struct stat> status = Status(shortened);
+  if (!status) return std::nullopt;
+  if (!S_ISDIR(status->st_mode)) return ATTR_FILE;
+  return shortened.Length() == 2 && StartsWithDrive(shortened.View()) ? ATTR_DRIVE : ATTR_FOLDER;
+}
+
+std::optional<CDirEntryArray> OsListDirectory(const String& path) {
+  const String folder = WithoutTrailingBackslash(path);
+  if (folder.IsEmpty() || folder == "\\") return CDirEntryArray{{ATTR_DRIVE, "C:"}};
+  DIR* listing = opendir(ToSystemPath(folder).c_str());
+  if (!listing) return std::nullopt;
+  std::optional<CDirEntryArray> entries = ReadEntries(listing);
+  closedir(listing);
+  return entries;
+}
+
+std::optional<int64_t> OsGetPathSize(const String& path) {
+  const std::optional<struct stat> status = Status(path);
+  if (!status || S_ISDIR(status->st_mode)) return std::nullopt;
+  return status->st_size;
+}
+
+bool OsIsSameFile(const String& a, const String& b) {
+  const std::optional<struct stat> first = Status(a);
+  const std::optional<struct stat> second = Status(b);
+  return first && second && first->st_dev == second->st_dev && first->st_ino == second->st_ino;
+}
+
+bool OsDeleteFile(const String& path) {
+  return IsFileChangeAllowed(FileChange::DELETE) && unlink(ToSystemPath(path).c_str()) == 0;
+}
+
+bool OsRenameFile(const String& from, const String& to) {
+  return IsFileChangeAllowed(FileChange::RENAME) &&
+         std::rename(ToSystemPath(from).c_str(), ToSystemPath(to).c_str()) == 0;
+}
+
+bool OsCreateFolder(const String& path) {
+  return mkdir(ToSystemPath(path).c_str(), ACCESSPERMS) == 0;
+}
+
+bool OsRemoveFolder(const String& path) { return rmdir(ToSystemPath(path).c_str()) == 0; }
+
+bool OsSyncPath(const String& path) {
+  const Descriptor file(open(ToSystemPath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  return file.IsOpen() && OsSyncFile(file.Get());
+}
+
+String OsGetTempFileName() {
+  if (!IsFileChangeAllowed(FileChange::CREATE)) return {};
+  std::string path = TempFolderPath() + "tmpXXXXXX";
+  const Descriptor file(mkostemp(path.data(), O_CLOEXEC));
+  return file.IsOpen() ? FromSystemPath(path) : String();
+}
+
+std::optional<String> OsCreateTempFolder(const String& prefix) {
+  return CreateNumbered(TempFolderPath() + ToUtf8(prefix),
+                        [](const char* path) { return mkdir(path, S_IRWXU) == 0; });
+}
+
+std::optional<String> OsCreateFileBeside(const String& path) {
+  const std::string target = ToSystemPath(path);
+  if (target.empty() || !IsFileChangeAllowed(FileChange::CREATE)) return std::nullopt;
+  const std::optional<struct stat> old = Status(path);
+  if (old && (!S_ISREG(old->st_mode) || access(target.c_str(), W_OK) != 0)) return std::nullopt;
+
+  const std::string folder = target.substr(0, target.rfind('/') + 1);
+  return CreateNumbered(folder + "tmp" + std::to_string(getpid()) + "-", [&](const char* work) {
+    const Descriptor file(open(work, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DEFFILEMODE));
+    // Memory cards know no permissions, so a refusal here is no failure.
+    if (file.IsOpen() && old) fchmod(file.Get(), old->st_mode & ACCESSPERMS);
+    return file.IsOpen();
+  });
+}
+
+bool FileExists(const String& path) { return OsGetFileAttributes(path) == ATTR_FILE; }
+
+bool DirectoryExists(const String& path) {
+  return OsGetFileAttributes(path).value_or(0) & (ATTR_FOLDER | ATTR_DRIVE);
+}
+
+}  // namespace tarnwick

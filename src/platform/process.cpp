@@ -1,0 +1,97 @@
+#include "platform/process.h"
+
+#include <pthread.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "foundation/core/code_page.h"
+#include "platform/descriptor.h"
+#include "platform/system_path.h"
+
+namespace tarnwick {
+namespace {
+
+std::string SystemArgument(const String& argument) {
+  const bool is_path = StartsWithDrive(argument.View()) && argument[2] == '\\';
+  return is_path ? ToSystemPath(argument) : ToUtf8(argument.CStr());
+}
+
+std::optional<pid_t> Spawn(const String& program, const CStringArray& arguments) {
+  std::string texts = ToSystemPath(program) + '\0';
+  for (const String& argument : arguments) texts += SystemArgument(argument) + '\0';
+  CVector<char*> list;
+  for (size_t start = 0; start < texts.size(); start += std::strlen(&texts[start]) + 1) {
+    list.Append(&texts[start]);
+  }
+  list.Append(nullptr);
+
+  pid_t child = 0;
+  if (posix_spawnp(&child, list[0], nullptr, nullptr, list.Data(), environ) != 0) {
+    return std::nullopt;
+  }
+  return child;
+}
+
+void WaitFor(pid_t child) {
+  RetryInterrupted([&] { return waitpid(child, nullptr, 0); });
+}
+
+// A child that nobody waits for would stay in the process table.
+void WaitInBackground(pid_t child) {
+  const auto wait = [](void* id) -> void* {
+    WaitFor(static_cast<pid_t>(reinterpret_cast<intptr_t>(id)));
+    return nullptr;
+  };
+  pthread_t thread;
+  if (pthread_create(&thread, nullptr, wait, reinterpret_cast<void*>(intptr_t{child})) == 0) {
+    pthread_detach(thread);
+  }
+}
+
+}  // namespace
+
+bool OsRunProgram(const String& program, const CStringArray& arguments, bool wait) {
+  const std::optional<pid_t> child = Spawn(program, arguments);
+  if (!child) return false;
+  if (wait) {
+    WaitFor(*child);
+  } else {
+    WaitInBackground(*child);
+  }
+  return true;
+}
+
+String OsGetExePath() {
+  char path[PATH_MAX];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
+  return length > 0 ? FromSystemPath({path, static_cast<size_t>(length)}) : String();
+}
+
+void OsExit(int code) {
+  std::fflush(nullptr);
+  std::_Exit(code);
+}
+
+const char* OsGetRawEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : nullptr;
+}
+
+std::optional<String> OsGetEnvironment(const char* name) {
+  const char* value = OsGetRawEnvironment(name);
+  return value ? std::optional(FromUtf8(value)) : std::nullopt;
+}
+
+std::optional<String> OsGetEnvironmentPath(const char* name) {
+  const char* value = OsGetRawEnvironment(name);
+  return value ? std::optional(FromSystemPath(value)) : std::nullopt;
+}
+
+}  // namespace tarnwick

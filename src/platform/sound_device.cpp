@@ -1,0 +1,56 @@
+#include "platform/sound_device.h"
+
+#include <SDL.h>
+
+#include <mutex>
+
+#include "platform/sdl_subsystem.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int BUFFER_SAMPLES = 512;
+constexpr int POLL_MILLISECONDS = 5;
+// How much longer than the clip a stalled device is waited for.
+constexpr int GRACE_MILLISECONDS = 2000;
+
+// SDL's table of open devices is not thread-safe.
+std::mutex device_mutex;
+
+SDL_AudioDeviceID OpenDevice(int sample_rate) {
+  const std::lock_guard lock(device_mutex);
+  // Trying to open a device that is not there makes the driver fill stderr with complaints.
+  if (!OsStartSdl(SdlSubsystem::AUDIO) || SDL_GetNumAudioDevices(false) == 0) return 0;
+  SDL_AudioSpec format{};
+  format.freq = sample_rate;
+  format.format = AUDIO_S16SYS;
+  format.channels = 1;
+  format.samples = BUFFER_SAMPLES;
+  return SDL_OpenAudioDevice(nullptr, false, &format, nullptr, 0);
+}
+
+void CloseDevice(SDL_AudioDeviceID device) {
+  const std::lock_guard lock(device_mutex);
+  SDL_CloseAudioDevice(device);
+}
+
+}  // namespace
+
+void CSoundDevice::Play(const SoundClip& clip, const std::atomic<bool>& stop) {
+  const SDL_AudioDeviceID device = OpenDevice(clip.sample_rate);
+  if (device == 0) return;
+  // The silence pushes the end of the clip through the buffers behind the queue.
+  constexpr int16_t SILENCE[3 * BUFFER_SAMPLES] = {};
+  SDL_QueueAudio(device, clip.samples.data(), static_cast<Uint32>(clip.samples.size_bytes()));
+  SDL_QueueAudio(device, SILENCE, sizeof SILENCE);
+  SDL_PauseAudioDevice(device, false);
+
+  const Uint64 deadline =
+      SDL_GetTicks64() + clip.samples.size() * 1000 / clip.sample_rate + GRACE_MILLISECONDS;
+  while (!stop && SDL_GetQueuedAudioSize(device) > 0 && SDL_GetTicks64() < deadline) {
+    SDL_Delay(POLL_MILLISECONDS);
+  }
+  CloseDevice(device);
+}
+
+}  // namespace tarnwick
