@@ -2,11 +2,10 @@
 // of the text. An item that is no font traps, and nothing is measured or drawn.
 #pragma once
 
+#include "foundation/locale/resource_list.h"
 #include "gui/graphics/canvas.h"
 
 namespace tarnwick {
-
-struct ResourceItem;
 
 struct TextSize {
   int width = 0;

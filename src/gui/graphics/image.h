@@ -2,12 +2,12 @@
 #pragma once
 
 #include "foundation/core/shared_buffer.h"
+#include "foundation/locale/resource_list.h"
 #include "gui/graphics/canvas.h"
 
 namespace tarnwick {
 
 class CInput;
-struct ResourceItem;
 
 // Gives the colour to draw for a stored pixel, or a negative value to leave the canvas as it is.
 using ColourMap = int (*)(Colour stored);
@@ -15,6 +15,9 @@ using ColourMap = int (*)(Colour stored);
 // Draws a bitmap item with its top-left corner at (x, y). Anything else, null too, draws nothing.
 void DrawResourceImage(const ResourceItem* bitmap, int x, int y, CCanvas& canvas,
                        ColourMap colour_map = nullptr);
+
+// The colour map of the interface's bitmaps: leaves out the pixels of BITMAP_KEY_COLOUR.
+int SkipKeyColour(Colour stored);
 
 // The bytes of a bitmap item that holds the canvas's pixels.
 SharedBuffer<uint8_t> MakeImageFromCanvas(const CCanvas& canvas);

@@ -10,10 +10,10 @@ class CWindow;
 enum WindowMessageId {
   // The window is going away; the base handling has already marked it as not created.
   MSG_DESTROY,
-  // The user asks to close the window. Unhandled, it leads to MSG_CLOSE.
+  // The user asks to close the window. Unhandled, it leads to MSG_CLOSE_WINDOW.
   MSG_CLOSE_REQUEST,
   // Unhandled, it destroys the window.
-  MSG_CLOSE,
+  MSG_CLOSE_WINDOW,
   // `value` is 1 when the state begins and 0 when it ends.
   MSG_ACTIVATE,
   MSG_ENABLE,
