@@ -11,11 +11,12 @@ class CComboBox : public CWidget {
  public:
   explicit CComboBox(CWidget* parent, CStringArray items = {});
 
-  // Both leave no item chosen.
+  // These two leave no item chosen.
   void AddItem(const String& text);
   void Clear();
   // -1 for none.
   int GetSelection() const { return drop_down_.GetSelectedRow(); }
+  // An index without an item chooses none.
   void SetSelection(int index);
   // The most rows that the open list shows at once; 8 at first.
   void SetVisibleRows(int rows) { drop_down_.SetVisibleRows(rows); }

@@ -51,7 +51,7 @@ class CEditField : public CWidget {
   void ShowCaret();
   void EndDrag();
 
-  void Erase(int first_without_selection);
+  void Erase(int index_without_selection);
   void Insert(const String& text);
   void Replace(Range range, const String& text);
   void Copy();

@@ -46,6 +46,7 @@ class CListControl : public CWidget, private CListener {
   void OnNotify(int code, intptr_t data) override { OnModelChanged(code, static_cast<int>(data)); }
   void OnModelChanged(int code, int row);
   void Reset();
+  void DetachModel();
   int LastRowInView() const;
   // True when the widest row grew.
   bool MeasureRowsInView();

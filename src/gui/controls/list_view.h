@@ -16,7 +16,7 @@ namespace tarnwick {
 //   on the release  EVENT_CLICKED
 //                   EVENT_DOUBLE_CLICKED     when the previous release was a moment ago
 //                   EVENT_ROW_CLICKED        in single selection, with the row under the pointer,
-//                                            which may be -1 or the row count
+//                                            or the row count below the last row
 //
 // Each mouse event of the row area follows the notifications that it caused.
 class CListView : public CWidget {

@@ -17,6 +17,7 @@ class PressTracker {
 
  private:
   void SetPushed(CWidget& widget, bool pushed);
+  void Stop(CWidget& widget);
 
   bool tracking_ = false;
   bool pushed_ = false;

@@ -21,7 +21,7 @@ class TextLine {
   // No visible character ends beyond this x.
   int Right() const { return right_; }
 
-  void SetFieldWidth(int width) { right_ = width - 2; }
+  void SetFieldWidth(int width);
   // Replaces the text and puts the caret at its start.
   void Reset(const String& text);
   // Replaces the text by one that is the same up to the caret.
