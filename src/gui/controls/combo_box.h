@@ -15,11 +15,11 @@ class CComboBox : public CWidget {
   void AddItem(const String& text);
   void Clear();
   // -1 for none.
-  int GetSelection() const { return drop_down_.GetSelectedRow(); }
+  int GetSelection() const { return drop_down_->Rows().GetSelectedRow(); }
   // An index without an item chooses none.
   void SetSelection(int index);
   // The most rows that the open list shows at once; 8 at first.
-  void SetVisibleRows(int rows) { drop_down_.SetVisibleRows(rows); }
+  void SetVisibleRows(int rows) { drop_down_->SetVisibleRows(rows); }
 
   void AdjustRect(int& x, int& y, int& width, int& height) override;
   void OnLayout() override;
@@ -29,7 +29,8 @@ class CComboBox : public CWidget {
 
  private:
   CArrowButton arrow_{this, ARROW_DOWN};
-  CDropDownList drop_down_{this};
+  // Counted, because it is no child: a handler that it calls may destroy the combo box.
+  ObjectRef<CDropDownList> drop_down_ = MakeRef<CDropDownList>(this);
 };
 
 }  // namespace tarnwick

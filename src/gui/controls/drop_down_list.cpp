@@ -36,12 +36,9 @@ void CDropDownList::AdjustRect(int& /*x*/, int& /*y*/, int& /*width*/, int& heig
 void CDropDownList::OnLayout() { list_.SetRect(GetClientRect()); }
 
 void CDropDownList::OnEvent(Event& event) {
-  // The list is part of its owner without being its child, and handlers may release the owner.
-  owner_->WhileAlive([&] {
-    CPopupWindow::OnEvent(event);
-    const bool for_focus_holder = event.type >= EVENT_KEY_UP && event.type <= EVENT_BLINK;
-    if (for_focus_holder && IsOpen()) list_.SendEvent(event);
-  });
+  CPopupWindow::OnEvent(event);
+  const bool for_focus_holder = event.type >= EVENT_KEY_UP && event.type <= EVENT_BLINK;
+  if (for_focus_holder && IsOpen()) list_.SendEvent(event);
 }
 
 void CDropDownList::OnChildEvent(CWidget* /*child*/, const Event& event) {

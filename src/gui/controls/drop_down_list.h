@@ -9,11 +9,10 @@ namespace tarnwick {
 // which goes no further.
 class CDropDownList : public CPopupWindow {
  public:
-  // The owner gets EVENT_SELECTION_CHANGED, and must outlive the list.
+  // The owner gets EVENT_SELECTION_CHANGED.
   explicit CDropDownList(CWidget* owner);
 
   CStringListView& Rows() { return list_; }
-  int GetSelectedRow() const { return list_.GetSelectedRow(); }
   void SetVisibleRows(int rows);
   // Below the owner and as wide, or above it when it does not fit and there is more room there.
   void Open();

@@ -46,7 +46,7 @@ void CImageButton::Paint(CCanvas& canvas) {
     const auto [x, y] =
         CentreRect(GetClientRect(), image_->Width(), image_->Height(), false).TopLeft();
     if (IsEnabled()) {
-      DrawResourceImage(image_, x, y, canvas, KeyColourMap);
+      DrawResourceImage(image_, x, y, canvas, SkipKeyColour);
     } else {
       DrawResourceImage(image_, x + 1, y + 1, canvas, DarkPixelsAs<RGB565_WHITE>);
       DrawResourceImage(image_, x, y, canvas, DarkPixelsAs<PackRgb565(128, 128, 128)>);

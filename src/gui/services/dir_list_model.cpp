@@ -89,7 +89,7 @@ void CDirListModel::DrawRow(CCanvas& canvas, int row, int x, int y, bool selecte
   const ResourceBitmap* icon = DirIcon(IconOf(row));
   x += Indent(row);
   DrawResourceImage(icon, x + (ICON_CELL - icon->Width()) / 2,
-                    y + (RowHeight() - icon->Height()) / 2, canvas, KeyColourMap);
+                    y + (RowHeight() - icon->Height()) / 2, canvas, SkipKeyColour);
   CTextListModel::DrawRow(canvas, row, x + ICON_CELL, y, selected);
 }
 
