@@ -37,4 +37,13 @@ void WriteFileBytes(const std::filesystem::path& path, std::span<const uint8_t> 
       .write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
 }
 
+std::string ReadFileText(const std::filesystem::path& path) {
+  const std::vector<uint8_t> bytes = ReadFileBytes(path);
+  return {bytes.begin(), bytes.end()};
+}
+
+void WriteFileText(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
 }  // namespace tarnwick

@@ -1,0 +1,153 @@
+#include "platform/file_system.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+
+#include "foundation/core/path.h"
+#include "foundation/io/file_stream.h"
+#include "platform/system_path.h"
+#include "support/printers.h"
+#include "support/scoped_environment.h"
+#include "support/temp_folder.h"
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::map<std::string, uint32_t> Listing(const String& path) {
+  std::map<std::string, uint32_t> listing;
+  const CDirEntryArray entries = OsListDirectory(path).value();
+  for (const DirEntry& entry : entries) listing[ToUtf8(entry.name)] = entry.attributes;
+  return listing;
+}
+
+TEST(SystemPath, MapsDriveCToTheRoot) {
+  const struct {
+    const char* program;
+    const char* system;
+  } cases[] = {{"C:\\none\\Été €.fdb", "/none/Été €.fdb"},
+               {"c:/none\\a", "/none/a"},
+               {"C:", "/"},
+               {"C:\\", "/"},
+               {"C:none", "/none"},
+               {"\\none", "/none"},
+               {"none\\a", "none/a"},
+               {"D:\\tmp", ""},
+               {"", ""}};
+  for (const auto& c : cases) EXPECT_EQ(ToSystemPath(FromUtf8(c.program)), c.system);
+  EXPECT_EQ(FromSystemPath("/none/Été €.fdb"), FromUtf8("C:\\none\\Été €.fdb"));
+}
+
+TEST(SystemPath, EveryPathSurvivesTheRoundTrip) {
+  const char* pieces[] = {"/", "\\", ":", "C", "a",    "5C",       "81",      " ",
+                          "é", "€",  "Ж", "🚗", "\x81", "\xC2\x81", "\xE2\x82", "\xFF"};
+  std::mt19937 random(1);
+  for (int round = 0; round < 3000; ++round) {
+    std::string path = round % 2 ? "/none" : "C:";
+    for (int i = random() % 9; i > 0; --i) path += pieces[random() % std::size(pieces)];
+    const String inside = FromSystemPath(path);
+    ASSERT_EQ(ToSystemPath(inside), path);
+    if (path.find('/') == std::string::npos) continue;
+    ASSERT_EQ(PathFileName(inside), FromSystemPath(path.substr(path.rfind('/') + 1)));
+  }
+}
+
+TEST(SystemPath, AnEscapeCannotSpellASeparatorADotOrANul) {
+  for (const std::string digits : {"2F", "2E", "00", "Z", ""}) {
+    EXPECT_EQ(ToSystemPath((PATH_ESCAPE + digits).c_str()), "\xC2\x81" + digits);
+  }
+}
+
+TEST(SystemPath, FallsBackToAMatchWithoutCase) {
+  const TempFolder folder;
+  fs::create_directory(folder.Native("Speech"));
+  WriteFileText(folder.Native("Speech/map.pro"), "");
+  WriteFileText(folder.Native("Speech/Map.pro"), "");
+  EXPECT_EQ(ToSystemPath(folder.Path("SPEECH/map.pro")), folder.Native("Speech/map.pro"));
+  EXPECT_EQ(ToSystemPath(folder.Path("speech/MAP.PRO")), folder.Native("Speech/Map.pro"));
+  EXPECT_EQ(ToSystemPath(folder.Path("speech/New")), folder.Native("Speech/New"));
+}
+
+TEST(FileSystem, FilesWorkUnderAFolderWithBlanksAccentsAndCyrillic) {
+  const TempFolder folder;
+  fs::create_directory(folder.Native("mes cartes été Карты"));
+  // Found the way the file browser finds it.
+  const CDirEntryArray entries = OsListDirectory(folder.Path()).value();
+  const auto found = std::ranges::find_if(entries, [](auto& e) { return e.name[0] == 'm'; });
+  ASSERT_NE(found, entries.end());
+  const String path = PathJoin(PathJoin(folder.Path(), found->name), FromUtf8("île.fdb"));
+
+  CFileStream file(true);
+  file.Create(path, true);
+  file.Write("map", 3);
+  file.Close();
+  EXPECT_EQ(ReadFileText(folder.Native("mes cartes été Карты/île.fdb")), "map");
+  EXPECT_EQ(OsGetPathSize(path), 3);
+  EXPECT_TRUE(FileDelete(path));
+  EXPECT_FALSE(FileExists(path));
+  EXPECT_FALSE(FileDelete(path));
+}
+
+TEST(FileSystem, TellsDrivesFoldersAndFilesApart) {
+  const TempFolder folder;
+  WriteFileText(folder.Native("file"), "");
+  for (const char* drive : {"C:", "c:", "C:\\"}) EXPECT_EQ(OsGetFileAttributes(drive), ATTR_DRIVE);
+  EXPECT_EQ(OsGetFileAttributes(folder.Path() + "\\"), ATTR_FOLDER);
+  for (const String& missing : {folder.Path("none"), String("D:"), String()}) {
+    EXPECT_FALSE(OsGetFileAttributes(missing));
+    EXPECT_FALSE(FileExists(missing) || DirectoryExists(missing));
+  }
+  EXPECT_TRUE(FileExists(folder.Path("file")) && !DirectoryExists(folder.Path("file")));
+  EXPECT_TRUE(DirectoryExists("C:") && !FileExists("C:") && !FileExists(folder.Path()));
+  EXPECT_FALSE(OsGetPathSize(folder.Path()));
+}
+
+TEST(FileSystem, ListsFoldersAndDrives) {
+  using Entries = std::map<std::string, uint32_t>;
+  const TempFolder folder;
+  WriteFileText(folder.Native("é.fdb"), "");
+  ASSERT_TRUE(OsCreateFolder(folder.Path("maps")));
+  fs::create_symlink("maps", folder.Native("link"));
+  fs::create_symlink("none", folder.Native("broken"));
+
+  const Entries expected = {{".", ATTR_FOLDER},    {"..", ATTR_FOLDER},   {"é.fdb", ATTR_FILE},
+                            {"maps", ATTR_FOLDER}, {"link", ATTR_FOLDER}, {"broken", ATTR_FILE}};
+  EXPECT_EQ(Listing(folder.Path()), expected);
+  EXPECT_EQ(Listing(folder.Path() + "\\"), expected);
+  EXPECT_EQ(Listing(""), (Entries{{"C:", ATTR_DRIVE}}));
+  EXPECT_EQ(Listing("\\"), Listing(""));
+  EXPECT_EQ(Listing("C:\\")["usr"], ATTR_FOLDER);
+  EXPECT_FALSE(OsListDirectory(folder.Path("none")));
+
+  EXPECT_TRUE(OsIsSameFile(folder.Path("link"), folder.Path("MAPS")));
+  EXPECT_FALSE(OsIsSameFile(folder.Path("link"), folder.Path()));
+  EXPECT_FALSE(OsIsSameFile(folder.Path("none"), folder.Path("none")));
+}
+
+TEST(FileSystem, TemporaryNamesAreNewAndInTheTemporaryFolder) {
+  const TempFolder folder;
+  const ScopedEnvironment temp("TMPDIR", folder.Native());
+  const String file = TempFileName();
+  EXPECT_EQ(PathDirectory(file), folder.Path());
+  EXPECT_TRUE(PathFileName(file).View().starts_with("tmp"));
+  EXPECT_EQ(OsGetPathSize(file), 0);
+  EXPECT_NE(TempFileName(), file);
+
+  fs::create_symlink("none", folder.Native("Work0"));
+  EXPECT_EQ(OsCreateTempFolder("Work"), folder.Path("Work1"));
+  EXPECT_EQ(OsCreateTempFolder("Work"), folder.Path("Work2"));
+  EXPECT_EQ(fs::status(folder.Native("Work1")).permissions(), fs::perms::owner_all);
+  EXPECT_TRUE(OsRemoveFolder(folder.Path("Work1")));
+  EXPECT_FALSE(OsRemoveFolder(folder.Path()));
+
+  const ScopedEnvironment missing("TMPDIR", folder.Native("none"));
+  EXPECT_TRUE(TempFileName().IsEmpty());
+  EXPECT_FALSE(OsCreateTempFolder("Work"));
+}
+
+}  // namespace
+}  // namespace tarnwick

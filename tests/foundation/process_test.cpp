@@ -1,0 +1,124 @@
+#include "platform/process.h"
+
+#include <gtest/gtest.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/clock.h"
+#include "platform/instance_lock.h"
+#include "platform/language.h"
+#include "platform/library.h"
+#include "platform/system_path.h"
+#include "platform/thread.h"
+#include "support/fake_clock.h"
+#include "support/printers.h"
+#include "support/scoped_environment.h"
+#include "support/temp_folder.h"
+
+namespace tarnwick {
+namespace {
+
+TEST(Process, EachArgumentArrivesWholeAndPathsAreTheSystems) {
+  const TempFolder folder;
+  WriteFileText(folder.Native("my tool"), "#!/bin/sh\nprintf '[%s]' \"$@\" > \"$0.out\"\n");
+  const CStringArray arguments = {"a b; echo \"$HOME\"", "", FromUtf8("é\\"), folder.Path("Ж 1")};
+  EXPECT_FALSE(RunProgram(folder.Path("my tool"), arguments, true));  // not executable yet
+  std::filesystem::permissions(folder.Native("my tool"), std::filesystem::perms::owner_all);
+
+  ASSERT_TRUE(RunProgram(folder.Path("my tool"), arguments, true));
+  EXPECT_EQ(ReadFileText(folder.Native("my tool.out")),
+            "[a b; echo \"$HOME\"][][é\\][" + folder.Native("Ж 1").string() + "]");
+  EXPECT_FALSE(RunProgram(folder.Path("none"), {}, false));
+  EXPECT_FALSE(RunProgram("", {}, true));
+}
+
+TEST(Process, KnowsItsProgramFileAndEnvironment) {
+  EXPECT_EQ(ToSystemPath(ProgramFilePath()), std::filesystem::canonical("/proc/self/exe"));
+  const ScopedEnvironment set("TARNWICK_A", "/opt/é"), empty("TARNWICK_B", "");
+  EXPECT_EQ(OsGetEnvironment("TARNWICK_A"), FromUtf8("/opt/é"));
+  EXPECT_EQ(OsGetEnvironmentPath("TARNWICK_A"), FromUtf8("C:\\opt\\é"));
+  EXPECT_FALSE(OsGetEnvironmentPath("TARNWICK_B"));
+}
+
+TEST(SystemLanguage, FollowsTheFirstVariableThatHasAValue) {
+  const struct {
+    const char *all, *messages, *lang;
+    int code;
+  } cases[] = {{"fr_CA.UTF-8", "de_DE", "es", 1},
+               {"", "de_AT@euro", "es", 2},
+               {"", "", "es", 3},
+               {"C", "", "it_IT", 0},
+               {"", "", "it_CH", 4},
+               {"", "", "nl_NL.UTF-8", 5},
+               {"", "", "pt_BR", 6},
+               {"", "", "nl_BE@euro", 7},
+               {"", "", "nl_AW", 0},
+               {"", "", "nb_NO", 8},
+               {"", "", "sv_FI", 9},
+               {"", "", "da_DK", 10},
+               {"", "", "frr_DE", 0},
+               {"", "", "", 0}};
+  for (const auto& c : cases) {
+    const ScopedEnvironment all("LC_ALL", c.all), messages("LC_MESSAGES", c.messages),
+        lang("LANG", c.lang);
+    EXPECT_EQ(OsSystemLanguage(), c.code) << c.all << ' ' << c.messages << ' ' << c.lang;
+  }
+}
+
+TEST(Library, FindsEntryPointsByName) {
+  OsLibrary* library = OsLoadLibrary("libm.so.6");
+  const auto root = reinterpret_cast<double (*)(double)>(OsFindEntryPoint(library, "sqrt"));
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root(49), 7);
+  EXPECT_FALSE(OsFindEntryPoint(library, "NoSuchEntryPoint"));
+  OsFreeLibrary(library);
+  // Neither may fall back to the symbols of the program itself.
+  EXPECT_FALSE(OsLoadLibrary(""));
+  EXPECT_FALSE(OsFindEntryPoint(OsLoadLibrary("C:\\none.so"), "sqrt"));
+}
+
+TEST(Thread, SignalsAnEventThatIsWaitedFor) {
+  OsEventHandle event = eventfd(0, EFD_CLOEXEC);
+  EXPECT_FALSE(OsWaitForEvent(event, 0));
+  const OsThread::Body signal = [](void* e) { eventfd_write(*static_cast<int*>(e), 1); };
+  OsThread thread;
+  ASSERT_TRUE(thread.Start(signal, &event));
+  EXPECT_FALSE(thread.Start(signal, &event));
+  EXPECT_TRUE(OsWaitForEvent(event, 60000));
+  thread.Join();
+  close(event);
+  EXPECT_FALSE(OsWaitForEvent(event, 60000));
+}
+
+TEST(Clock, CanBeReplaced) {
+  FakeClock clock(0xFFFFFFFF);
+  clock.Advance(3);
+  EXPECT_EQ(OsTickCount(), 2u);
+}
+
+TEST(InstanceLock, AdmitsOnePerDisplayAndPassesOnLaterStarts) {
+  const TempFolder folder;
+  const ScopedEnvironment runtime("XDG_RUNTIME_DIR", folder.Native()), display("DISPLAY", ":7");
+  const auto hold_and_die = [] {
+    OsInstanceLock lock;
+    if (lock.Acquire("test")) raise(SIGKILL);
+  };
+  EXPECT_EXIT(hold_and_die(), testing::KilledBySignal(SIGKILL), "");
+
+  OsInstanceLock first, second;
+  ASSERT_TRUE(first.Acquire("test"));
+  EXPECT_FALSE(first.TakeActivationRequest());
+  const ScopedEnvironment same_display("DISPLAY", ":7.0");
+  EXPECT_FALSE(second.Acquire("test"));
+  EXPECT_FALSE(second.Acquire("test"));
+  EXPECT_TRUE(first.TakeActivationRequest());
+  EXPECT_FALSE(first.TakeActivationRequest());
+
+  const ScopedEnvironment other_display("DISPLAY", ":8");
+  EXPECT_TRUE(second.Acquire("test"));
+}
+
+}  // namespace
+}  // namespace tarnwick
