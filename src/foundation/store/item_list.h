@@ -1,7 +1,7 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
-#include <string_view>
 
 #include "foundation/core/string.h"
 #include "foundation/store/store_array.h"
@@ -32,7 +32,7 @@ class CItemList : public CObject {
   StoreAddress Address() const { return header_.Address(); }
   bool HasShortOffsets() const { return header_->short_offsets; }
   // The number of items; 0 while closed.
-  int32_t Count() const { return IsOpen() ? offsets_.Count() - 1 : 0; }
+  int32_t Count() const { return std::max(offsets_.Count() - 1, 0); }
 
   // The position of the item's first element; for Count(), the end of the last item.
   int32_t ItemStart(int32_t item) const;
@@ -67,7 +67,7 @@ class CItemList : public CObject {
   // Appends an item of `length` zero elements. False, and nothing changes, when short offsets
   // cannot hold it.
   bool AppendItem(int32_t length);
-  // The same with the item's elements; for a text, pass a std::string_view.
+  // The same with the item's elements, which may be the characters of a String.
   template <std::ranges::contiguous_range Buffer>
   bool AppendItem(const Buffer& buffer) {
     const int32_t length = data_.ElementsIn(buffer);

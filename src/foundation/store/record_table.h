@@ -93,8 +93,9 @@ class CRecordTable : public CObject {
     uint32_t text_bits = 0;               // The third bit of each type.
   };
 
-  void DecodeColumns();
-  bool Pack(const CRow& values, RecordBytes& record);
+  int32_t DecodeColumns();
+  bool RenumberTexts(RecordBytes& record, const CIntArray& numbers) const;
+  bool Pack(const CRow& values, RecordBytes& record, const RecordBytes* replaced);
   int32_t LoadColumn(const RecordBytes& record, int32_t column) const;
   void StoreColumn(RecordBytes& record, int32_t column, int32_t value) const;
   std::span<const uint8_t> Used(const RecordBytes& record) const;

@@ -39,7 +39,7 @@ class CStoreArray : public CObject {
   int32_t ElementSize() const { return header_->element_size; }
 
   // 0 while closed.
-  int32_t Count() const { return packed_ != nullptr ? packed_count_ : StreamCount(); }
+  int32_t Count() const { return packed_.bytes != nullptr ? packed_.count : StreamCount(); }
   // Elements gained are zero.
   void Resize(int32_t count);
 
@@ -48,7 +48,7 @@ class CStoreArray : public CObject {
   template <typename T>
   void Set(int32_t index, const T& value) {
     CheckData(STORED_SIZE_OF<T> == ElementSize());
-    WriteBytes(index, 1, EncodeStored(value));
+    WriteBytes(index, EncodeStored(value));
   }
   // Returns the new element's index.
   template <typename T>
@@ -100,6 +100,16 @@ class CStoreArray : public CObject {
     int32_t element_size = 0;
   };
 
+  // A packed store never changes, so its arrays are read straight from the image, which lives as
+  // long as the store is open. On a paged store this stays empty.
+  struct PackedView {
+    CByteDevice* bytes = nullptr;
+    uint64_t start = 0;
+    int32_t count = 0;
+    uint32_t cached_limit = 0;  // The count + 1 when `cache` can be used, else 0.
+    ResidentBlocks cache;
+  };
+
   // Raw bytes suit every array; any other type must be as large as an element.
   template <typename T>
   void CheckBufferType() const {
@@ -108,24 +118,19 @@ class CStoreArray : public CObject {
 
   // The elements' bytes when they are in range and lie ready in a packed store's cache, else null.
   const uint8_t* Resident(uint32_t first, uint32_t count, uint64_t element_size) const {
-    if (uint64_t{first} + count >= resident_limit_) return nullptr;
-    return resident_.Find(packed_start_ + first * element_size, count * element_size);
+    if (uint64_t{first} + count >= packed_.cached_limit) return nullptr;
+    return packed_.cache.Find(packed_.start + first * element_size, count * element_size);
   }
 
   int32_t StreamCount() const;
   int32_t ElementsInBytes(size_t length) const;
+  int32_t BytesIn(int32_t count) const;
   void CheckRange(int32_t first, int32_t count) const;
   void ReadBytes(int32_t first, int32_t count, std::span<uint8_t> buffer) const;
-  void WriteBytes(int32_t first, int32_t count, std::span<const uint8_t> bytes);
+  void WriteBytes(int32_t first, std::span<const uint8_t> bytes);
 
   StoredHeader<Header> header_;
-  // A packed store never changes, so its arrays are read straight from the image, which the store
-  // keeps alive. On a paged store these stay null and zero.
-  CByteDevice* packed_ = nullptr;
-  uint64_t packed_start_ = 0;
-  int32_t packed_count_ = 0;
-  uint32_t resident_limit_ = 0;  // The count + 1 when `resident_` can be used.
-  ResidentBlocks resident_;
+  PackedView packed_;
 };
 
 template <typename T>
@@ -178,8 +183,8 @@ void CStoreArray::Write(int32_t first, const Buffer& buffer) {
   using T = ValueOf<Buffer>;
   CheckBufferType<T>();
   if constexpr (IS_STORED_AS_IS<T>) {
-    const size_t length = std::ranges::size(buffer) * sizeof(T);
-    WriteBytes(first, ElementsInBytes(length),
+    const auto length = static_cast<size_t>(BytesIn(ElementsIn(buffer)));
+    WriteBytes(first,
                {reinterpret_cast<const uint8_t*>(std::ranges::data(buffer)), length});
   } else {
     for (const T& value : buffer) Set(first++, value);

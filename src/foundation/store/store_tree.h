@@ -10,11 +10,12 @@ namespace tarnwick {
 
 struct StoreTreeNode {
   enum Balance : uint8_t { LEFT_HIGH = 0, EVEN = 1, RIGHT_HIGH = 2 };
+  static constexpr int32_t MAX_COUNT = INT32_MAX / 56;  // As many nodes as one stream holds.
 
   auto Fields() {
     return std::tie(header, balance, RESERVED<3>, parent, child, count, RESERVED<4>, key);
   }
-  bool IsValid() const { return balance <= RIGHT_HIGH && count > 0; }
+  bool IsValid() const { return balance <= RIGHT_HIGH && count > 0 && count <= MAX_COUNT; }
 
   RecordHeader header;
   Balance balance = EVEN;
@@ -68,6 +69,7 @@ class CStoreTree : public CObject {
   };
 
   void WriteNode(const StoreTreeNode& node);
+  void ReplaceChild(StoreAddress parent, StoreAddress old_child, StoreAddress new_child);
   void Rebalance(StoreAddress parent, StoreAddress grown_child);
   void Restore(StoreTreeNode& node, int heavy_side);
   void Rotate(StoreTreeNode& sinking, StoreTreeNode& rising, int side);

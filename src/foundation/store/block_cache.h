@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/containers/array.h"
+#include "foundation/io/stream.h"
+#include "foundation/store/resident_blocks.h"
+
+namespace tarnwick {
+
+// A fixed number of a stream's equal blocks in memory. A miss replaces the block that was loaded
+// longest ago; hits change nothing. Changed blocks reach the stream when they are replaced or
+// flushed: the destructor drops them.
+//
+// Block numbers are trusted, and a block's bytes stay where they are until the next miss.
+class CBlockCache : public CObject {
+ public:
+  CBlockCache(const ObjectRef<CStream>& stream, int32_t block_size, int32_t entry_count);
+  CBlockCache(const CBlockCache&) = delete;
+  CBlockCache& operator=(const CBlockCache&) = delete;
+  ~CBlockCache() override;
+
+  int32_t BlockCount() const { return blocks_.Count(); }
+
+  // Bytes beyond the end of the stream read as zero.
+  const uint8_t* GetBlock(int32_t block) { return Fetch(block); }
+  uint8_t* GetBlockForWriting(int32_t block) {
+    uint8_t* const bytes = Fetch(block);
+    dirty_[block] = true;
+    return bytes;
+  }
+  // Makes the block all zero without reading it.
+  void ClearBlock(int32_t block);
+  // Forgets the block without writing it back.
+  void Discard(int32_t block);
+  // Writes every changed block and empties the cache.
+  void FlushAll();
+
+  // Lengthen and shorten the stream by one block.
+  void AppendBlock();
+  void RemoveLastBlock();
+
+  // Good until a block is appended. No view unless the block size is a power of two.
+  ResidentBlocks Resident() const;
+
+ private:
+  static constexpr int32_t NO_BLOCK = -1;
+
+  uint8_t* Fetch(int32_t block) {
+    uint8_t* const bytes = blocks_[block];
+    return bytes != nullptr ? bytes : LoadBlock(block);
+  }
+  uint8_t* LoadBlock(int32_t block);
+  uint8_t* TakeEntry(int32_t block);
+  void Evict(int32_t entry);
+  int64_t OffsetOf(int32_t block) const { return int64_t{block} * block_size_; }
+  size_t MemorySize() const { return static_cast<size_t>(entries_.Count()) * block_size_; }
+
+  ObjectRef<CStream> stream_;
+  int32_t block_size_;
+  CVector<uint8_t*> blocks_;  // Per block of the stream: its bytes, or null when it is absent.
+  CVector<bool> dirty_;       // Per block of the stream.
+  CIntArray entries_;         // Per entry: the block it holds, or NO_BLOCK.
+  int32_t next_entry_ = 0;
+  // The bytes of all entries. One region of the system's pages costs nothing until it is used and
+  // does not tie up the heap's chunks.
+  uint8_t* memory_ = nullptr;
+};
+
+}  // namespace tarnwick
