@@ -81,8 +81,12 @@ GeoPoint CLambertProjection::Inverse(double easting, double northing) const {
   return {longitude, latitude};
 }
 
+PlanePoint CLambertProjection::Project(double longitude, double latitude) const {
+  return Forward(ToRadians(longitude), ToRadians(latitude));
+}
+
 Point CLambertProjection::ProjectToTenths(double longitude, double latitude) const {
-  const PlanePoint plane = Forward(ToRadians(longitude), ToRadians(latitude));
+  const PlanePoint plane = Project(longitude, latitude);
   return {TruncateToInt(plane.easting * TENTHS_PER_METRE),
           TruncateToInt(-plane.northing * TENTHS_PER_METRE)};
 }

@@ -32,6 +32,8 @@ class CLambertProjection : public CObject {
   // Angles in radians.
   PlanePoint Forward(double longitude, double latitude) const;
   GeoPoint Inverse(double easting, double northing) const;
+  // Forward from degrees.
+  PlanePoint Project(double longitude, double latitude) const;
 
   // Between degrees and the plane in tenths of a metre with y growing south: map units before the
   // map's origin is taken off. Coordinates are cut toward zero.
