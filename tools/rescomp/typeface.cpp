@@ -39,6 +39,7 @@ Glyph Typeface::Render(char32_t code_point) const {
   const FT_GlyphSlotRec& slot = *face_->glyph;
   const int left = std::max(slot.bitmap_left, 0);
   Glyph glyph{.advance = static_cast<int>(slot.advance.x + UNITS_PER_PIXEL / 2) / UNITS_PER_PIXEL};
+  glyph.advance += left - slot.bitmap_left;
   for (int y = 0; y < static_cast<int>(slot.bitmap.rows); ++y) {
     for (int x = 0; x < static_cast<int>(slot.bitmap.width); ++x) {
       if ((slot.bitmap.buffer[y * slot.bitmap.pitch + x / 8] & (0x80 >> (x % 8))) == 0) continue;
