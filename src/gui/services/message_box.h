@@ -15,6 +15,9 @@ bool RunMessageBox(CDesktop* desktop, const String& title, const String& text,
                    const String& ok_caption, const String& cancel_caption, MessageIcon icon);
 inline constexpr auto& QueryMessageBox = RunMessageBox;
 
+// The width at which a box wraps its text.
+int MessageBoxWrapWidth(int screen_width);
+
 // A message of the message list, with the icon of its kind and an OK button.
 void ShowMessage(int message);
 // True for Yes.
