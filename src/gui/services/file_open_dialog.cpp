@@ -101,7 +101,7 @@ void CFileOpenDialog::OnBrowserEvent(const Event& event) {
     ok_button_.SetEnabled(!file_field_.GetText().IsEmpty());
   } else if (event.type == EVENT_FOLDER_MISSING) {
     QueryMessageBox(GetDesktop(), {}, Message(MSG_FOLDER_INACCESSIBLE), Message(MSG_OK), {},
-                    ICON_ERROR);
+                    BOX_ICON_ERROR);
   }
 }
 

@@ -2,17 +2,16 @@
 #pragma once
 
 #include "foundation/core/string.h"
+#include "resources/image_ids.h"
 
 namespace tarnwick {
 
 class CDesktop;
 
-enum MessageIcon { ICON_QUESTION = 0, ICON_ERROR = 1, ICON_INFORMATION = 2, ICON_WARNING = 3 };
-
 // True when the first button was pressed; false for the second, a close request or a quit. An empty
 // `cancel_caption` leaves the second button out.
 bool RunMessageBox(CDesktop* desktop, const String& title, const String& text,
-                   const String& ok_caption, const String& cancel_caption, MessageIcon icon);
+                   const String& ok_caption, const String& cancel_caption, MessageBoxIconId icon);
 inline constexpr auto& QueryMessageBox = RunMessageBox;
 
 // The width at which a box wraps its text.
