@@ -34,7 +34,6 @@ uint32_t ModifierOfKey(int key) {
 }  // namespace
 
 TestDesktop::TestDesktop(int width, int height) : size_{width, height} {
-  OsSetTickClock(this);
   desktop_ = MakeRef<CDesktop>(this);
   AppDesktop = desktop_.Get();
 }
@@ -43,7 +42,6 @@ TestDesktop::~TestDesktop() {
   Quit();
   AppDesktop = nullptr;
   HandheldLayout = false;
-  OsSetTickClock(nullptr);
 }
 
 void TestDesktop::Start(const std::function<void()>& code) { thread_.Run(code); }
@@ -86,10 +84,10 @@ void TestDesktop::Release(Point point, EventType button) {
 }
 
 void TestDesktop::Click(Point point) {
-  if (last_click_ && now_ - *last_click_ <= DOUBLE_CLICK_TIME) {
+  if (last_click_ && OsTickCount() - *last_click_ <= DOUBLE_CLICK_TIME) {
     SetTime(*last_click_ + DOUBLE_CLICK_TIME + 1);
   }
-  last_click_ = now_;
+  last_click_ = OsTickCount();
   Drag(point, point);
 }
 
@@ -151,17 +149,22 @@ void TestDesktop::Quit() {
 
 void TestDesktop::SetTickPeriod(int milliseconds) {
   tick_period_ = milliseconds;
-  next_tick_ = now_ + milliseconds;
+  next_tick_ = OsTickCount() + milliseconds;
+}
+
+void TestDesktop::SetTime(uint32_t milliseconds) {
+  clock_.Advance(milliseconds - OsTickCount());
+  next_tick_ = milliseconds;
 }
 
 void TestDesktop::Advance(int milliseconds) {
-  const uint32_t end = now_ + milliseconds;
+  const uint32_t end = OsTickCount() + milliseconds;
   while (static_cast<int32_t>(end - next_tick_) >= 0) {
-    now_ = next_tick_;
+    SetTime(next_tick_);
     next_tick_ += tick_period_;
     Tick();
   }
-  now_ = end;
+  clock_.Advance(end - OsTickCount());
 }
 
 // As in the real window, a modal loop inside a tick gets no further ticks.

@@ -10,8 +10,8 @@
 #include "gui/desktop/desktop.h"
 #include "gui/desktop/widget.h"
 #include "gui/graphics/canvas.h"
-#include "platform/clock.h"
 #include "platform/window/keys.h"
+#include "support/fake_clock.h"
 #include "support/gui/ui_thread.h"
 
 namespace tarnwick {
@@ -31,11 +31,11 @@ namespace tarnwick {
 //   EXPECT_TRUE(yes);
 //
 // Points are screen coordinates, and texts are UTF-8.
-class TestDesktop : public CDesktopHost, private CTickClock {
+class TestDesktop : public CDesktopHost {
  public:
   explicit TestDesktop(int width = 840, int height = 640);
   // Quits the modal loops that are still running.
-  ~TestDesktop() override;
+  virtual ~TestDesktop();
 
   CDesktop* Desktop() const { return desktop_.Get(); }
 
@@ -89,7 +89,7 @@ class TestDesktop : public CDesktopHost, private CTickClock {
   // Lets time pass, with the ticks that the real window would get.
   void Advance(int milliseconds);
   // Sets the clock without a tick.
-  void SetTime(uint32_t milliseconds) { now_ = next_tick_ = milliseconds; }
+  void SetTime(uint32_t milliseconds);
 
   // --- The screen
 
@@ -146,7 +146,6 @@ class TestDesktop : public CDesktopHost, private CTickClock {
   void SetTickPeriod(int milliseconds) override;
   bool WaitAndDispatch() override;
   bool DispatchPending() override;
-  uint32_t TickCount() override { return now_; }
 
   void SendMouse(EventType type) { Send({type, MouseEvent{pointer_.x, pointer_.y, modifiers_}}); }
   void Tick();
@@ -154,7 +153,7 @@ class TestDesktop : public CDesktopHost, private CTickClock {
   CWidget* FindChildAt(const CWidget& parent, Point point) const;
 
   ScreenSize size_;
-  uint32_t now_ = 1'000'000;
+  FakeClock clock_{1'000'000};
   uint32_t next_tick_ = 0;
   int tick_period_ = 0;
   bool tick_in_flight_ = false;
