@@ -10,6 +10,10 @@ enum class SdlSubsystem { VIDEO, AUDIO };
 // signal handlers: SIGINT and SIGTERM are the window layer's to catch.
 bool OsStartSdl(SdlSubsystem subsystem);
 
+// Sets SDL's hints, which every thread reads without a lock. `OsStartSdl` does it too, but the
+// user-interface thread must have done it before a second thread uses SDL.
+void OsPrepareSdl();
+
 // Stops all of SDL at the end of the program, after `OsStopSounds` and after the last window.
 void OsStopSdl();
 

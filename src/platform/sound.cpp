@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/file_system.h"
+#include "platform/sdl_subsystem.h"
 #include "platform/sound_device.h"
 #include "platform/sound_sink.h"
 #include "platform/system_path.h"
@@ -67,6 +68,7 @@ class SoundChannel {
   // Cuts short what is playing. False when no thread could be started.
   bool Play(CSoundArray sounds) {
     Stop();
+    OsPrepareSdl();
     sounds_ = std::move(sounds);
     stop_ = false;
     busy_ = true;

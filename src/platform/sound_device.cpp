@@ -16,9 +16,9 @@ constexpr int GRACE_MILLISECONDS = 2000;
 
 // SDL's table of open devices is not thread-safe.
 std::mutex device_mutex;
+int open_devices = 0;
 
-SDL_AudioDeviceID OpenDevice(int sample_rate) {
-  const std::lock_guard lock(device_mutex);
+SDL_AudioDeviceID TryOpenDevice(int sample_rate) {
   // Trying to open a device that is not there makes the driver fill stderr with complaints.
   if (!OsStartSdl(SdlSubsystem::AUDIO) || SDL_GetNumAudioDevices(false) == 0) return 0;
   SDL_AudioSpec format{};
@@ -29,15 +29,30 @@ SDL_AudioDeviceID OpenDevice(int sample_rate) {
   return SDL_OpenAudioDevice(nullptr, false, &format, nullptr, 0);
 }
 
+// Some drivers play one sound at a time. There a clip waits its turn, or a click would swallow a
+// voice prompt.
+SDL_AudioDeviceID OpenDevice(int sample_rate, const std::atomic<bool>& stop) {
+  for (; !stop; SDL_Delay(POLL_MILLISECONDS)) {
+    const std::lock_guard lock(device_mutex);
+    if (const SDL_AudioDeviceID device = TryOpenDevice(sample_rate)) {
+      ++open_devices;
+      return device;
+    }
+    if (open_devices == 0) break;
+  }
+  return 0;
+}
+
 void CloseDevice(SDL_AudioDeviceID device) {
   const std::lock_guard lock(device_mutex);
   SDL_CloseAudioDevice(device);
+  --open_devices;
 }
 
 }  // namespace
 
 void CSoundDevice::Play(const SoundClip& clip, const std::atomic<bool>& stop) {
-  const SDL_AudioDeviceID device = OpenDevice(clip.sample_rate);
+  const SDL_AudioDeviceID device = OpenDevice(clip.sample_rate, stop);
   if (device == 0) return;
   // The silence pushes the end of the clip through the buffers behind the queue.
   constexpr int16_t SILENCE[3 * BUFFER_SAMPLES] = {};
