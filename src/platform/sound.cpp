@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "platform/file_system.h"
-#include "platform/sdl_subsystem.h"
 #include "platform/sound_device.h"
 #include "platform/sound_sink.h"
 #include "platform/system_path.h"
@@ -57,6 +56,7 @@ void PlayAll(const CSoundArray& sounds, const std::atomic<bool>& stop) {
 
 void PlayAndWait(const CSoundArray& sounds) {
   const std::atomic<bool> never = false;
+  current_sink.load()->Prepare();
   PlayAll(sounds, never);
 }
 
@@ -68,7 +68,7 @@ class SoundChannel {
   // Cuts short what is playing. False when no thread could be started.
   bool Play(CSoundArray sounds) {
     Stop();
-    OsPrepareSdl();
+    current_sink.load()->Prepare();
     sounds_ = std::move(sounds);
     stop_ = false;
     busy_ = true;

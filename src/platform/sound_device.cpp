@@ -20,7 +20,7 @@ int open_devices = 0;
 
 SDL_AudioDeviceID TryOpenDevice(int sample_rate) {
   // Trying to open a device that is not there makes the driver fill stderr with complaints.
-  if (!OsStartSdl(SdlSubsystem::AUDIO) || SDL_GetNumAudioDevices(false) == 0) return 0;
+  if (SDL_GetNumAudioDevices(false) == 0) return 0;
   SDL_AudioSpec format{};
   format.freq = sample_rate;
   format.format = AUDIO_S16SYS;
@@ -51,8 +51,10 @@ void CloseDevice(SDL_AudioDeviceID device) {
 
 }  // namespace
 
+void CSoundDevice::Prepare() { has_driver_ = OsStartSdl(SdlSubsystem::AUDIO); }
+
 void CSoundDevice::Play(const SoundClip& clip, const std::atomic<bool>& stop) {
-  const SDL_AudioDeviceID device = OpenDevice(clip.sample_rate, stop);
+  const SDL_AudioDeviceID device = has_driver_ ? OpenDevice(clip.sample_rate, stop) : 0;
   if (device == 0) return;
   // The silence pushes the end of the clip through the buffers behind the queue.
   constexpr int16_t SILENCE[3 * BUFFER_SAMPLES] = {};

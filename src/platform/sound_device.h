@@ -9,7 +9,11 @@ namespace tarnwick {
 // device it returns at once.
 class CSoundDevice : public CSoundSink {
  public:
+  void Prepare() override;
   void Play(const SoundClip& clip, const std::atomic<bool>& stop) override;
+
+ private:
+  std::atomic<bool> has_driver_ = false;
 };
 
 }  // namespace tarnwick

@@ -18,6 +18,9 @@ class CSoundSink {
  public:
   virtual ~CSoundSink() = default;
 
+  // Called on the user-interface thread before each series of clips.
+  virtual void Prepare() {}
+
   // Returns when the clip has been heard, or soon after `stop` is set. Several threads may be in
   // here at once.
   virtual void Play(const SoundClip& clip, const std::atomic<bool>& stop) = 0;
