@@ -60,7 +60,13 @@ bool WriteWholeFile(const String& destination, std::span<const uint8_t> bytes) {
 bool CopyFileContents(const String& source, const String& destination) {
   CFileStream input(/*raise_on_error=*/false);
   return input.Open(source, /*sequential=*/true, /*read_only=*/true) &&
-         ReplaceWith(destination, [&](CFileStream& file) { return CopyStream(input, file); });
+         CopyFileContents(input, destination);
+}
+
+bool CopyFileContents(CFileStream& source, const String& destination) {
+  source.Seek(0);
+  return !source.HasError() &&
+         ReplaceWith(destination, [&](CFileStream& file) { return CopyStream(source, file); });
 }
 
 }  // namespace tarnwick

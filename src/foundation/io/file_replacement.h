@@ -8,6 +8,8 @@
 
 namespace tarnwick {
 
+class CFileStream;
+
 // Makes an empty work file beside the destination. Write it, close it, then commit; without a
 // commit the destructor deletes it.
 //
@@ -36,5 +38,7 @@ class FileReplacement {
 // Both write through a `FileReplacement` and raise nothing: on false the destination is unchanged.
 [[nodiscard]] bool WriteWholeFile(const String& destination, std::span<const uint8_t> bytes);
 [[nodiscard]] bool CopyFileContents(const String& source, const String& destination);
+// The same from the start of a file that the caller holds open, and so keeps locked.
+[[nodiscard]] bool CopyFileContents(CFileStream& source, const String& destination);
 
 }  // namespace tarnwick
