@@ -10,16 +10,45 @@ namespace {
 // without area.
 constexpr int64_t MOST_TRIANGLES_PER_VERTEX = 3;
 
-// Makes every vertex that touches an edge a vertex of that edge, so that triangles can end there.
-void SplitTouchedEdges(COutlineGraph& graph) {
-  const CPointQuadtree vertices = BuildVertexIndex(graph);
-  CVector<std::pair<Point, Point>> edges;
+struct Edge {
+  Point north;
+  Point south;
+};
+
+// From north to south by their northern ends.
+CVector<Edge> EdgesOf(const COutlineGraph& graph) {
+  CVector<Edge> edges;
   for (int i = 0; i < graph.VertexCount(); ++i) {
     const Point vertex = graph.VertexAt(i);
     for (const Point neighbour : graph.NeighboursAt(i)) {
       if (DefaultCompare(vertex, neighbour) < 0) edges.Append({vertex, neighbour});
     }
   }
+  return edges;
+}
+
+// Whether the ends of `edge` lie strictly on opposite sides of the line through `line`.
+bool Straddles(const Edge& edge, const Edge& line) {
+  const auto side = [&](Point end) {
+    return CompareValues<int64_t>(Cross64(line.south - line.north, end - line.north), 0);
+  };
+  return side(edge.north) * side(edge.south) < 0;
+}
+
+bool HasCrossingEdges(const COutlineGraph& graph) {
+  const CVector<Edge> edges = EdgesOf(graph);
+  for (const Edge* a = edges.begin(); a != edges.end(); ++a) {
+    for (const Edge* b = a + 1; b != edges.end() && b->north.y < a->south.y; ++b) {
+      if (Straddles(*a, *b) && Straddles(*b, *a)) return true;
+    }
+  }
+  return false;
+}
+
+// Makes every vertex that touches an edge a vertex of that edge, so that triangles can end there.
+void SplitTouchedEdges(COutlineGraph& graph) {
+  const CPointQuadtree vertices = BuildVertexIndex(graph);
+  CVector<Edge> edges = EdgesOf(graph);
   while (!edges.IsEmpty()) {
     const auto [a, b] = edges.TakeLast();
     const std::optional<Point> touching = FindVertexInTriangle(vertices, {a, b, a});
@@ -82,6 +111,7 @@ class COutlineTriangulator {
 
 CTriangleArray RetriangulateMesh(COutlineGraph& graph, bool simplify, bool ears) {
   SplitTouchedEdges(graph);
+  if (HasCrossingEdges(graph)) return {};
   if (simplify) SimplifyOutline(graph);
   return COutlineTriangulator(graph).Run(ears);
 }

@@ -8,8 +8,8 @@
 namespace tarnwick {
 
 // Triangles that cover the inside of the outline exactly; some may have no area. The graph is used
-// up. Loops may touch each other. Edges that cross have no exact answer in whole coordinates: the
-// work is bounded, and the result is empty when it does not come to an end.
+// up. Loops may touch each other. The result is empty when a loop is not closed, or when edges
+// cross, which has no exact answer in whole coordinates.
 CTriangleArray RetriangulateOutline(COutlineGraph& graph);
 
 // The same, with a choice of dropping straight vertices first and of clipping ears, which gives

@@ -1,0 +1,156 @@
+#include "mapdb/poi/poi_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/file_gate.h"
+#include "support/expect_fatal.h"
+#include "support/temp_folder.h"
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+constexpr int SAVED_POIS = 3;
+constexpr int OPEN_MARK_OFFSET = 4;
+
+enum class Fault { KILL, FAIL_ONCE, FAIL_FROM_THEN_ON };
+
+// Strikes at the change to a file with the given number.
+struct FaultGate : CFileGate {
+  FaultGate(Fault kind, int step) : fault(kind), steps_left(step) {}
+  bool Allows(FileChange) override {
+    if (steps_left-- > 0) return true;
+    if (fault == Fault::KILL) _exit(FATAL_EXIT_STATUS);
+    return fault == Fault::FAIL_ONCE && steps_left < -1;
+  }
+
+  Fault fault;
+  int steps_left;
+};
+
+class PoiFile : public testing::Test {
+ protected:
+  PoiFile() {
+    CPoiFile file;
+    EXPECT_TRUE(file.Open(path_));
+    for (int i = 0; i < SAVED_POIS; ++i) file.GetStore()->AddPoi({{i, i}, 0, "Saved"});
+    left_open_ = ReadFileBytes(main_);
+    file.CloseStore();
+    clean_ = ReadFileBytes(main_);
+  }
+
+  // Null stands for no file.
+  void Arrange(const Bytes* main, const Bytes* backup) {
+    for (const auto& entry : fs::directory_iterator(folder_.Native())) fs::remove(entry);
+    if (main) WriteFileBytes(main_, *main);
+    if (backup) WriteFileBytes(backup_, *backup);
+  }
+  void RunAndAddOne() {
+    CPoiFile file;
+    if (!file.Open(path_)) return;
+    file.GetStore()->AddPoi({{-5, -5}, 0, "New"});
+    file.CloseStore();
+  }
+  int CountAtNextStart() {
+    CPoiFile file;
+    if (!file.Open(path_)) return -1;
+    int count = 0;
+    const CPoiTree& tree = file.GetStore()->GetTree();
+    tree.ForEachInRect(POI_WORLD, [&](int32_t id) { count += !tree.GetPoi(id).name.IsEmpty(); });
+    file.CloseStore();
+    return count;
+  }
+
+  void ExpectNoLossAtAnyStep(const Bytes* main, const Bytes* backup, int saved) {
+    Arrange(main, backup);
+    FaultGate counter(Fault::KILL, INT32_MAX);
+    OsSetFileGate(&counter);
+    RunAndAddOne();
+    OsSetFileGate(nullptr);
+    ASSERT_EQ(CountAtNextStart(), saved + 1);
+
+    for (int step = 0; step < INT32_MAX - counter.steps_left; ++step) {
+      for (const Fault fault : {Fault::KILL, Fault::FAIL_ONCE, Fault::FAIL_FROM_THEN_ON}) {
+        Arrange(main, backup);
+        ASSERT_TRUE(EndsCleanly([&] {
+          FaultGate gate(fault, step);
+          OsSetFileGate(&gate);
+          RunAndAddOne();
+        }));
+        const int count = CountAtNextStart();
+        ASSERT_TRUE(count == saved || count == saved + 1) << count << " at step " << step;
+      }
+    }
+  }
+
+  TempFolder folder_;
+  const String path_ = folder_.Path("PPOIs.POI");
+  const fs::path main_ = folder_.Native("PPOIs.POI");
+  const fs::path backup_ = folder_.Native("PPOIs.bkp");
+  Bytes clean_;
+  Bytes left_open_;
+};
+
+TEST_F(PoiFile, IsMarkedAndBackedUpOnlyWhileOpen) {
+  EXPECT_EQ(Bytes(clean_.begin(), clean_.begin() + 8), Bytes(8));
+  CPoiFile file;
+  ASSERT_TRUE(file.Open(path_));
+  EXPECT_EQ(ReadFileBytes(main_)[OPEN_MARK_OFFSET], 1);
+  EXPECT_EQ(ReadFileBytes(backup_), clean_);
+
+  // A second program must not take the mark for the sign of a crash.
+  file.GetStore()->AddPoi({{-5, -5}, 0, "New"});
+  EXPECT_EQ(CountAtNextStart(), -1);
+  file.CloseStore();
+  EXPECT_FALSE(fs::exists(backup_));
+  EXPECT_EQ(CountAtNextStart(), SAVED_POIS + 1);
+}
+
+TEST_F(PoiFile, GoesBackToACleanBackupOrStartsAfresh) {
+  const Bytes stub(5);
+  const struct {
+    const Bytes* main;
+    const Bytes* backup;
+    int count;
+  } cases[] = {{&left_open_, &clean_, SAVED_POIS},
+               {&stub, &clean_, SAVED_POIS},
+               {nullptr, &clean_, SAVED_POIS},
+               {&clean_, &stub, SAVED_POIS},
+               {&left_open_, &left_open_, 0},
+               {&stub, nullptr, 0},
+               {nullptr, &stub, 0}};
+  for (const auto& c : cases) {
+    Arrange(c.main, c.backup);
+    EXPECT_EQ(CountAtNextStart(), c.count) << &c - cases;
+    EXPECT_FALSE(fs::exists(backup_));
+  }
+}
+
+TEST_F(PoiFile, AFailedRecoveryKeepsBothFiles) {
+  Arrange(&left_open_, &clean_);
+  FaultGate full_disk(Fault::FAIL_FROM_THEN_ON, 2);
+  OsSetFileGate(&full_disk);
+  EXPECT_FALSE(CPoiFile().Open(path_));
+  OsSetFileGate(nullptr);
+  EXPECT_EQ(ReadFileBytes(main_), left_open_);
+  EXPECT_EQ(ReadFileBytes(backup_), clean_);
+}
+
+TEST_F(PoiFile, LosesNothingAtAnyStepOfAFirstRun) { ExpectNoLossAtAnyStep(nullptr, nullptr, 0); }
+
+TEST_F(PoiFile, LosesNothingAtAnyStepOfAnOrdinaryRun) {
+  ExpectNoLossAtAnyStep(&clean_, nullptr, SAVED_POIS);
+}
+
+TEST_F(PoiFile, LosesNothingAtAnyStepOfARecovery) {
+  ExpectNoLossAtAnyStep(&left_open_, &clean_, SAVED_POIS);
+}
+
+}  // namespace
+}  // namespace tarnwick
