@@ -7,9 +7,13 @@ namespace tarnwick {
 class CWindow;
 class OsInstanceLock;
 
-// Sleeps until there is something to deliver and delivers it. False, at once, when the program is
-// quitting.
+// Sleeps until there is something to deliver, for a moment at most, and delivers it. False, at
+// once, when the program is quitting.
 bool WaitAndDispatchMessage();
+
+// The same for a window that must be answered even while the program is ending of its own accord:
+// false only after SIGTERM or SIGINT.
+bool WaitAndDispatchUnlessSignalled();
 
 // Delivers what is waiting and never sleeps. False when the program is quitting.
 bool DispatchPendingMessages();
@@ -19,8 +23,8 @@ bool DispatchPendingMessages();
 void PostQuit();
 bool IsQuitting();
 
-// Brings the window to the front whenever a second start of the program asks the lock for it. The
-// lock must outlive the window.
+// Brings a created window to the front whenever a second start of the program asks the lock for it.
+// The lock must outlive the window.
 void RaiseOnSecondStart(CWindow& window, OsInstanceLock& lock);
 
 }  // namespace tarnwick

@@ -8,10 +8,10 @@ namespace tarnwick {
 inline constexpr int BOX_OK = 0;
 inline constexpr int BOX_YES_NO = 4;
 inline constexpr int BOX_RETRY_CANCEL = 5;
-inline constexpr int BOX_ICON_STOP = 0x10;
-inline constexpr int BOX_ICON_QUESTION = 0x20;
-inline constexpr int BOX_ICON_WARNING = 0x30;
-inline constexpr int BOX_ICON_INFORMATION = 0x40;
+inline constexpr int BOX_STOP_ICON = 0x10;
+inline constexpr int BOX_QUESTION_ICON = 0x20;
+inline constexpr int BOX_WARNING_ICON = 0x30;
+inline constexpr int BOX_INFORMATION_ICON = 0x40;
 
 enum BoxAnswer {
   ANSWER_OK = 1,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/core/geometry.h"
+#include "platform/window/display.h"
 
 namespace tarnwick {
 
@@ -11,7 +12,10 @@ Rect GetScreenRect();
 // limited to the area; without, it overhangs equally on both sides.
 Rect CentreRect(const Rect& area, int width, int height, bool clamp);
 
-// Nested: the last end brings back the arrow. An end without a begin does nothing.
+// The pointer's shape whenever the wait cursor is not shown.
+void SetPointerCursor(OsCursor cursor);
+
+// Nested: the last end brings that shape back. An end without a begin does nothing.
 void BeginWaitCursor();
 void EndWaitCursor();
 

@@ -25,13 +25,23 @@ class CTickerThread : public CObject {
   // Start with the same window; nothing when the ticker is stopped.
   void SetPeriod(int period_ms);
 
+  // While one of these exists, no ticker sends a tick.
+  class Pause {
+   public:
+    Pause();
+    Pause(const Pause&) = delete;
+    Pause& operator=(const Pause&) = delete;
+    ~Pause();
+  };
+
   // For the message loop: the time to the next tick of any ticker, and the sending of one that is
   // due.
   static std::optional<int> MillisecondsToNextTick();
   static bool SendDueTick();
 
  private:
-  int MillisecondsToTick() const;
+  // Nothing while a tick may not be sent.
+  std::optional<int> MillisecondsToTick() const;
 
   CWindow* window_ = nullptr;
   int period_ms_ = 0;

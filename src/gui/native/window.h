@@ -8,6 +8,7 @@
 #include "foundation/core/string.h"
 #include "gui/graphics/canvas.h"
 #include "gui/native/window_message.h"
+#include "platform/window/display.h"
 
 namespace tarnwick {
 
@@ -42,8 +43,11 @@ class CWindow : public CObject {
   ~CWindow() override;
 
   virtual WindowClassParams GetClassParams() const { return {}; }
+  // The pointer's shape over this window.
+  virtual OsCursor GetCursor() const { return OsCursor::ARROW; }
 
-  // True when the message was handled. An override calls its base first.
+  // True when the message was handled. An override calls its base first. A key, character or wheel
+  // message that a child leaves goes on to its parent.
   virtual bool HandleMessage(const WindowMessage& message);
 
   // Makes the native window, then calls OnCreate and OnGeometryChanged. Without a display it does
@@ -87,6 +91,8 @@ class CWindow : public CObject {
   // Sends the keys typed into this window's frame here.
   void SetFocus();
   bool HasFocus() const;
+  // Moves the focus on to the next or previous child that is a tab stop.
+  void FocusNextChild(bool backwards);
   // Sends the frame's mouse messages here, wherever the pointer is, until ReleaseCapture.
   void SetCapture();
   void ReleaseCapture();
@@ -114,7 +120,9 @@ class CWindow : public CObject {
 
   // Takes note of a new place and size.
   void TakeBounds(const Rect& bounds);
+  // Lets go of the native window and of the parent.
   void Detach();
+  bool IsTopLevel() const { return frame_ && !parent_; }
 
   // The window of the display that this one is or lies in; null when there is no native window.
   ObjectRef<CWindowFrame> frame_;
@@ -133,7 +141,11 @@ class CWindow : public CObject {
 void DisableWindowForModal(CWindow& window);
 void RestoreWindowAfterModal(CWindow& window);
 
-// The window that was last active and still exists, or null.
+// The same for every window of the display but one.
+void DisableAllNativeForms(const CWindow* except = nullptr);
+void RestoreAllNativeForms(const CWindow* except = nullptr);
+
+// The visible window of the display that was created or brought to the front last, or null.
 CWindow* ActiveWindow();
 
 }  // namespace tarnwick

@@ -1,0 +1,33 @@
+// The display as a whole. For the user-interface thread only, unless said otherwise.
+#pragma once
+
+#include <optional>
+
+#include "foundation/core/geometry.h"
+#include "foundation/core/string.h"
+
+namespace tarnwick {
+
+enum class OsCursor { ARROW, TEXT, WAIT };
+
+// Connects to the display unless that has been done. False when there is none that a person can
+// see.
+bool OsOpenDisplay();
+
+// The main screen; nothing without a display.
+std::optional<Rect> OsGetScreenRect();
+
+// The pointer's shape over all of the program's windows.
+void OsSetCursor(OsCursor cursor);
+
+// True on the thread that the program started on, which alone may use windows. Any thread may ask.
+bool OsIsUserInterfaceThread();
+
+// Writes a message to the standard error.
+void OsPrintMessage(const String& text, const String& caption);
+
+// Shows a plain box with an OK button and waits for it. Any thread may call it; it needs none of
+// the program's windows. False when the system cannot show one.
+bool OsShowPlainMessage(const String& text, const String& caption);
+
+}  // namespace tarnwick
