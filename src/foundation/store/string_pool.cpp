@@ -1,5 +1,6 @@
 #include "foundation/store/string_pool.h"
 
+#include "foundation/containers/bisect.h"
 #include "foundation/store/item_text_comparator.h"
 
 namespace tarnwick {
@@ -49,16 +50,9 @@ int32_t CStringPool::Add(const String& text) {
 }
 
 int32_t CStringPool::FindSorted(const String& text) const {
-  for (int32_t low = 0, high = Count(); low < high;) {
-    const int32_t middle = low + (high - low) / 2;
-    const int order = comparator_->CompareProbe(middle, text.CStr());
-    if (order == 0) return middle;
-    if (order < 0) {
-      low = middle + 1;
-    } else {
-      high = middle;
-    }
-  }
+  const auto order = [&](int32_t number) { return comparator_->CompareProbe(number, text.CStr()); };
+  const int32_t found = FirstIndexNotBefore(Count(), [&](int32_t at) { return order(at) < 0; });
+  if (found < Count() && order(found) == 0) return found;
   DebugTrap();
   return -1;
 }
