@@ -39,7 +39,7 @@ TEST_F(StoreArrayTest, ReadsTheSameFromEveryFormOfStore) {
       const int32_t count = random() % 20;
       const int32_t first = random() % (1001 - count);
       const auto expected = std::span(model_).subspan(first, count);
-      ASSERT_THAT(array.GetRange<Triple>(first, count), ElementsAreArray(expected));
+      ASSERT_THAT(ToVector(array.GetRange<Triple>(first, count)), ElementsAreArray(expected));
       Bytes raw(6 * count + round % 2, 0xEE);
       ReadRecords(array, first, count, raw);
       const auto* bytes = reinterpret_cast<const uint8_t*>(expected.data());
@@ -76,7 +76,7 @@ TEST_F(StoreArrayTest, CopiesBetweenStoresAndFreesEverythingWhenDestroyed) {
   copy.Create(NewStore(), 6);
   copy.Resize(2000);
   source.CopyTo(copy);
-  EXPECT_THAT(copy.GetRange<Triple>(0, copy.Count()), ElementsAreArray(model_));
+  EXPECT_THAT(ToVector(copy.GetRange<Triple>(0, copy.Count())), ElementsAreArray(model_));
 
   array_.Destroy();
   EXPECT_EQ(ImageOf(store_), ImageOf(NewStore()));
@@ -132,7 +132,7 @@ TEST(ItemList, KeepsItemsOfAnyLengthAndFindsThemByPosition) {
     CItemList list;
     list.Open(Packed(store), copy.Address(), 4);
     ASSERT_EQ(list.Count(), 3);
-    EXPECT_THAT(list.GetItem<int32_t>(0), ElementsAre(1, 2, 3));
+    EXPECT_THAT(ToVector(list.GetItem<int32_t>(0)), ElementsAre(1, 2, 3));
     EXPECT_EQ(list.ItemLength(1), 0);
     std::array<int32_t, 2> two{};
     EXPECT_EQ(list.ReadItem(2, two), 2);

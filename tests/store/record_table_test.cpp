@@ -21,7 +21,9 @@ bool AppendText(CRecordTable& table, const String& text) {
 }
 
 // A full pool, without the time that filling it takes.
-void FillWithEmptyTexts(CStringPool& pool, int32_t count) { pool.Items().Offsets().Resize(count + 1); }
+void FillWithEmptyTexts(CStringPool& pool, int32_t count) {
+  pool.Items().Offsets().Resize(count + 1);
+}
 
 TEST(StringPool, SharesEqualTextsOnlyWhenIndexed) {
   for (const bool indexed : {false, true}) {
@@ -48,7 +50,7 @@ TEST(StringPool, CopiesInUnsignedByteOrderForBisection) {
   for (const char* text : {"z", "abc", "\xE9", "B", "ab"}) pool.Add(text);
   CStringPool sorted;
   sorted.Create(store, /*indexed=*/false, /*limited=*/false);
-  EXPECT_THAT(pool.CopyTo(sorted, /*by_index=*/true).value(), ElementsAre(3, 2, 4, 0, 1));
+  EXPECT_THAT(ToVector(pool.CopyTo(sorted, /*by_index=*/true).value()), ElementsAre(3, 2, 4, 0, 1));
   EXPECT_THAT(TextsOf(sorted), ElementsAre("B", "ab", "abc", "z", "\xE9"));
   for (int32_t number = 0; number < 5; ++number) {
     EXPECT_EQ(sorted.FindSorted(sorted.Get(number)), number);
@@ -87,9 +89,9 @@ TEST(RecordTable, PacksRowsAndConvertsThemByTheirRealLayout) {
   ASSERT_TRUE(table.AppendRow(*row));
   ASSERT_TRUE(table.AppendRow(*row->Clone(/*deep=*/true)));
   EXPECT_EQ(StreamBytes(device, 64), Words({44, -2, 0, 1, 65534, 44, -2, 2, 3, 65534}));
-  EXPECT_EQ(BytesAt(device, table.Address(), 48),
-            Words({7, 0, 48, 5, 0, 5, 32}) + Bytes({1, 0, 5, 0, 20, 0, 0, 0}) +
-                Words({0, 0b10'01'00'11'01, 0b01100}));
+  EXPECT_EQ(BytesAt(device, table.Address(), 48), Words({7, 0, 48, 5, 0, 5, 32}) +
+                                                      Bytes({1, 0, 5, 0, 20, 0, 0, 0}) +
+                                                      Words({0, 0b10'01'00'11'01, 0b01100}));
 
   CRecordTable packed;
   packed.Open(Packed(store), table.Address());

@@ -26,11 +26,17 @@ inline Bytes operator+(Bytes a, const Bytes& b) {
   return a;
 }
 
+template <typename T>
+std::vector<T> ToVector(const CVector<T>& values) {
+  return {values.begin(), values.end()};
+}
+
 // Little-endian 32-bit words.
 inline Bytes Words(std::initializer_list<int64_t> words) {
   Bytes bytes;
   for (const int64_t word : words) {
-    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<uint8_t>(word >> shift));
+    for (int shift = 0; shift < 32; shift += 8)
+      bytes.push_back(static_cast<uint8_t>(word >> shift));
   }
   return bytes;
 }
@@ -108,7 +114,9 @@ inline ObjectRef<CStore> OpenImage(const Bytes& image, int32_t block_size = 64) 
   return StoreOpenPacked(MakeRef<MemoryStream>(image), 4 * block_size, block_size);
 }
 
-inline ObjectRef<CStore> Packed(const ObjectRef<CStore>& store) { return OpenImage(ImageOf(store)); }
+inline ObjectRef<CStore> Packed(const ObjectRef<CStore>& store) {
+  return OpenImage(ImageOf(store));
+}
 
 // The streams that exist beyond those of a fresh store.
 inline int OwnStreamCount(const CStore& store) {

@@ -20,7 +20,7 @@ ObjectRef<CStore> MakeTinyStore(const ObjectRef<CStream>& file = MakeRef<MemoryS
 void ExpectTinyStore(const ObjectRef<CStore>& store) {
   CStoreArray array;
   array.Open(store, store->GetRoot(), 2);
-  EXPECT_THAT(array.GetRange<uint16_t>(0, array.Count()), testing::ElementsAre(1, 2, 3));
+  EXPECT_THAT(ToVector(array.GetRange<uint16_t>(0, array.Count())), testing::ElementsAre(1, 2, 3));
 }
 
 const Bytes STREAM_0 = Words({0, 0, 20, 5, 0, 0, 20, 16, 1});
@@ -61,13 +61,16 @@ TEST(StoreFormat, PackedImage) {
 
 // No coder shortens two bytes, so all 672 blocks are stored as they are.
 TEST(StoreFormat, Container) {
-  const Bytes expected = Words({1, 2, 0, 0, 1344, 0, 2808, 0}) + Bytes(21 * 4, 0xFF) + Bytes(4) + [] {
-    Bytes sizes;
-    for (int block = 0; block < 672; ++block) sizes = sizes + Bytes{1, 0};
-    return sizes;
-  }() + TinyImage();
+  const Bytes expected = Words({1, 2, 0, 0, 1344, 0, 2808, 0}) + Bytes(21 * 4, 0xFF) + Bytes(4) +
+                         [] {
+                           Bytes sizes;
+                           for (int block = 0; block < 672; ++block) sizes = sizes + Bytes{1, 0};
+                           return sizes;
+                         }() +
+                         TinyImage();
   const TempFolder folder;
-  ASSERT_TRUE(WriteContainerFile(CONTAINER_BLOCKS, MakeTinyStore(), NO_STREAM, folder.Path("tiny"), 2,
+  ASSERT_TRUE(WriteContainerFile(CONTAINER_BLOCKS, MakeTinyStore(), NO_STREAM, folder.Path("tiny"),
+                                 2,
                                  /*zlib_allowed=*/false, nullptr));
   EXPECT_EQ(ReadFileBytes(folder.Native("tiny")), expected);
   ExpectTinyStore(StoreOpenPacked(OpenContainerFile(MakeRef<MemoryStream>(expected)), 1024, 256));
@@ -104,7 +107,8 @@ TEST(PackedImage, IsTheSameInAnyPiecesAndMarksDeletedStreams) {
 TEST(PackedImage, RefusesADirectoryThatLeavesTheImage) {
   const Bytes image = TinyImage();
   const size_t last_entry = image.size() - 12;
-  const Bytes damaged[] = {Bytes(3), Patched(image, image.size() - 4, Words({2000})),
+  const Bytes damaged[] = {Bytes(3),
+                           Patched(image, image.size() - 4, Words({2000})),
                            Patched(image, image.size() - 4, Words({821})),
                            Patched(image, last_entry, Words({812, 821})),
                            Patched(image, last_entry, Words({812, 800})),
