@@ -11,12 +11,6 @@
 namespace tarnwick {
 namespace {
 
-int FirstMessageOf(MessageKindId kind) {
-  int message = 0;
-  while (MessageKind(message) != kind) ++message;
-  return message;
-}
-
 bool ShowsIcon(const TestDesktop& ui, MessageBoxIconId id) {
   const ResourceBitmap& icon = *MessageBoxIcon(id);
   for (int y = 0; y < icon.Height(); ++y) {
@@ -30,18 +24,18 @@ bool ShowsIcon(const TestDesktop& ui, MessageBoxIconId id) {
 }
 
 TEST(MessageBox, AMessageHasTheIconOfItsKindAndOnlyOk) {
-  const std::pair<MessageKindId, MessageBoxIconId> cases[] = {
-      {MESSAGE_TEXT, BOX_ICON_INFORMATION},
-      {MESSAGE_QUESTION, BOX_ICON_QUESTION},
-      {MESSAGE_WARNING, BOX_ICON_WARNING},
-      {MESSAGE_ERROR, BOX_ICON_ERROR}};
+  const std::pair<MessageId, MessageBoxIconId> cases[] = {
+      {MSG_ARRIVED, BOX_ICON_INFORMATION},
+{MSG_CHARACTERS_IGNORED, BOX_ICON_INFORMATION},
+      {MSG_CONFIRM_SUPPRESS_MAP, BOX_ICON_QUESTION},
+      {MSG_CONFIRM_SUPPRESS_POI_TYPE, BOX_ICON_WARNING},
+      {MSG_WRONG_BITMAP_SIZE, BOX_ICON_ERROR}};
   TestDesktop ui;
-  for (const auto& [kind, icon] : cases) {
-    const int message = FirstMessageOf(kind);
+  for (const auto& [message, icon] : cases) {
     ui.Start([&] { ShowMessage(message); });
     EXPECT_TRUE(ui.ShowsMessage(message));
     EXPECT_FALSE(ui.ShowsMessage(MSG_PLEASE_WAIT));
-    EXPECT_TRUE(ShowsIcon(ui, icon)) << kind;
+    EXPECT_TRUE(ShowsIcon(ui, icon)) << message;
     EXPECT_FALSE(ui.Shows("Cancel"));
     ui.Click("OK");
     ASSERT_EQ(ui.ModalDepth(), 0);
@@ -52,7 +46,7 @@ TEST(MessageBox, OnlyYesMeansYes) {
   TestDesktop ui;
   const auto answer_after = [&](const std::function<void()>& user) {
     std::optional<bool> answer;
-    ui.Start([&] { answer = ShowYesNo(FirstMessageOf(MESSAGE_QUESTION)); });
+    ui.Start([&] { answer = ShowYesNo(MSG_CONFIRM_SUPPRESS_MAP); });
     ui.SaveScreenshot("message_box");
     user();
     return answer;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/services/message_box.h"
+#include "resources/message_ids.h"
 #include "support/graphics/image_file.h"
 #include "support/gui/test_desktop.h"
 #include "support/printers.h"
@@ -86,7 +87,7 @@ TEST_F(ProgressDialog, ModalityHoldsAfterItWasClosedTwiceOrNeverClosed) {
   dialog->Close();
   dialog->Close();
 
-  ui.Start([] { ShowMessage(0); });
+  ui.Start([] { ShowMessage(MSG_ARRIVED); });
   EXPECT_FALSE(frame.IsEnabled());
   ui.Click("OK");
   EXPECT_TRUE(frame.IsEnabled());
