@@ -49,7 +49,10 @@ class CRoadNetwork : public CObject {
     return ReadRecord(id).AttributesOf(id);
   }
   // Attributes and both links in one read. This and the ring operations take no aliases.
-  SegmentRecord ReadRecord(int32_t id) const { return segments_.Get<SegmentRecord>(IndexOf(id)); }
+  // Inlined by force: a call more than doubles the cost of the route search's commonest step.
+  [[gnu::always_inline]] SegmentRecord ReadRecord(int32_t id) const {
+    return segments_.Get<SegmentRecord>(IndexOf(id));
+  }
   bool HasStoredTurns(int32_t id) const { return ReadRecord(id).attributes.HasStoredTurns(id); }
 
   int32_t NextAroundNode(int32_t id) const { return ReadRecord(id).NextAroundNode(id); }
