@@ -1,0 +1,115 @@
+#include "engine/guidance/guidance_engine.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/preferences/preferences.h"
+#include "engine/road_sheet/road_sheet_builder.h"
+#include "engine/routing/position_entries.h"
+#include "engine/routing/road_snapper.h"
+#include "mapdb/map_database.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int32_t OFF_ROUTE_DISTANCE = 400;
+// The road being driven, and the manoeuvre after it.
+constexpr int STEPS_AHEAD = 2;
+
+}  // namespace
+
+void CGuidanceEngine::SetDocument(const ObjectRef<CMapDocument>& document) {
+  document_ = document;
+  Reset();
+}
+
+void CGuidanceEngine::Reset() {
+  match_ = {};
+  next_step_ = nullptr;
+  needs_reset_ = true;
+  if (document_) document_->SetRoute(nullptr);
+}
+
+std::optional<GuideFlags> CGuidanceEngine::Update(Point position, double heading) {
+  if (!document_ || !document_->IsOpen() || !document_->HasArrival()) return std::nullopt;
+  if (const auto flags = MatchToRoute(position, heading)) return flags;
+  if (!match_.HasElement()) return std::nullopt;
+  const auto road =
+      route_matcher_.FindNearestRoutePiece(document_->GetMapDatabase(), position, heading);
+  return road ? FollowRoute(*road) : std::nullopt;
+}
+
+std::optional<GuideFlags> CGuidanceEngine::MatchToRoute(Point position, double heading) {
+  const auto road = road_matcher_.FindNearestRoad(document_->GetMapDatabase(), position,
+                                                  CurrentRouteOptions().IsCar(), heading);
+  if (!road) return std::nullopt;
+  if (const auto flags = FollowRoute(*road)) return flags;
+  if (!IsOffRoute(road->location.point)) return std::nullopt;
+  return Reroute(*road);
+}
+
+std::optional<GuideFlags> CGuidanceEngine::FollowRoute(const RoadMatch& road) {
+  const std::optional<int32_t> element = IsOnRouteAhead(road.location);
+  if (!element) return std::nullopt;
+  match_ = {MATCH_ON_ROUTE, *element, road.location, road.bearing};
+  return AdvanceStep() ? GUIDE_ON_ROUTE | GUIDE_STEP_CHANGED : GUIDE_ON_ROUTE;
+}
+
+std::optional<int32_t> CGuidanceEngine::IsOnRouteAhead(const RoadLocation& location) const {
+  if (!document_->GetRoute()) return std::nullopt;
+  for (const int32_t element : route_index_.FindPositions(location)) {
+    if (element > match_.element) return element;
+    if (element == match_.element && location.distance >= match_.location.distance) return element;
+  }
+  return std::nullopt;
+}
+
+bool CGuidanceEngine::IsOffRoute(Point point) const {
+  return !document_->GetRoute() || !match_.HasElement() ||
+         PointDistance(match_.location.point, point) >= OFF_ROUTE_DISTANCE;
+}
+
+GuideFlags CGuidanceEngine::Reroute(const RoadMatch& road) {
+  ResnapArrival();
+  ObjectRef<CRouteResult> route;
+  const bool finished = document_->GetRouteCalculator().ComputeFromPoint(
+      road.location, document_->GetArrival(), CurrentRouteOptions(), route);
+  document_->SetRoute(route);
+  if (!route) {
+    match_ = {finished ? MATCH_NO_PATH : MATCH_NOT_ON_ROAD, GuidanceMatch::NO_ELEMENT,
+              road.location, road.bearing};
+    next_step_ = nullptr;
+    return finished ? GUIDE_NO_PATH : GUIDE_OFF_ROAD;
+  }
+  document_->SetDeparture(route->departure);
+  route_index_.Build(document_->GetMapDatabase(), *route);
+  match_ = {MATCH_ON_ROUTE, 0, road.location, road.bearing};
+  UpdateNextStep();
+  return GUIDE_ON_ROUTE | GUIDE_STEP_CHANGED | GUIDE_REROUTED;
+}
+
+// The arrival may have been chosen for a pedestrian, on a path that no car can enter.
+void CGuidanceEngine::ResnapArrival() {
+  if (!std::exchange(needs_reset_, false) || !CurrentRouteOptions().IsCar()) return;
+  const ObjectRef<CMapDatabase>& map = document_->GetMapDatabase();
+  const NetworkPosition arrival = document_->GetArrival();
+  if (PositionHasEntries(*map, arrival)) return;
+  if (const auto location = SnapPointToRoad(map, arrival.GetPoint(), true)) {
+    document_->SetArrival({.at_node = false, .location = *location});
+  }
+}
+
+bool CGuidanceEngine::AdvanceStep() {
+  if (next_step_ && match_.element < next_step_->first_element) return false;
+  UpdateNextStep();
+  return true;
+}
+
+void CGuidanceEngine::UpdateNextStep() {
+  const CRoadSheet sheet =
+      CRoadSheetBuilder::Build(CurrentRouteOptions(), document_->GetMapDatabase(),
+                               *document_->GetRoute(), match_.element, STEPS_AHEAD);
+  next_step_ = sheet[std::min(STEPS_AHEAD, sheet.Count()) - 1];
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/document/map_document.h"
+#include "engine/guidance/guidance_match.h"
+#include "engine/guidance/road_matcher.h"
+#include "engine/guidance/route_matcher.h"
+#include "engine/road_sheet/road_sheet_step.h"
+
+namespace tarnwick {
+
+using GuideFlags = int32_t;
+inline constexpr GuideFlags GUIDE_ON_ROUTE = 1;
+inline constexpr GuideFlags GUIDE_STEP_CHANGED = 2;
+inline constexpr GuideFlags GUIDE_REROUTED = 4;  // always with both of the above
+// Each of these two comes alone, and the document then has no route.
+inline constexpr GuideFlags GUIDE_NO_PATH = 8;
+inline constexpr GuideFlags GUIDE_OFF_ROAD = 16;  // the user cancelled the calculation
+
+// Follows a vehicle along the document's route, only ever forward, and keeps the next manoeuvre
+// current. When the vehicle is seen on another road, 40 m or more from where it was last on the
+// route, the engine calculates a new route from there to the document's arrival.
+class CGuidanceEngine : public CObject {
+ public:
+  // Both remove the document's route: guidance begins with its own, from the vehicle's position.
+  void SetDocument(const ObjectRef<CMapDocument>& document);
+  void Reset();
+
+  // Takes the vehicle's position and its heading in radians. Nothing when they decide nothing, and
+  // match and step stay. A calculation runs event handlers, which must not call the engine.
+  std::optional<GuideFlags> Update(Point position, double heading);
+
+  const GuidanceMatch& GetMatch() const { return match_; }
+  // The next manoeuvre; null while there is no route.
+  const ObjectRef<CRoadSheetStep>& GetNextStep() const { return next_step_; }
+
+ private:
+  std::optional<GuideFlags> MatchToRoute(Point position, double heading);
+  std::optional<GuideFlags> FollowRoute(const RoadMatch& road);
+  std::optional<int32_t> IsOnRouteAhead(const RoadLocation& location) const;
+  bool IsOffRoute(Point point) const;
+  GuideFlags Reroute(const RoadMatch& road);
+  void ResnapArrival();
+  bool AdvanceStep();
+  void UpdateNextStep();
+
+  ObjectRef<CMapDocument> document_;
+  CRoadMatcher road_matcher_;
+  CRouteIndex route_index_;
+  CRouteMatcher route_matcher_{route_index_};
+  bool needs_reset_ = true;  // no route to this arrival has been asked for yet
+  GuidanceMatch match_;
+  ObjectRef<CRoadSheetStep> next_step_;
+};
+
+}  // namespace tarnwick

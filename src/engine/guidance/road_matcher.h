@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/guidance/piece_match.h"
+
+namespace tarnwick {
+
+// Finds the road that a vehicle is driving along, among all roads of the map.
+class CRoadMatcher : public CObject {
+ public:
+  // Nothing within 10 m of a road's end, where the next road cannot be told yet. A car is matched
+  // only in a direction in which it may drive.
+  std::optional<RoadMatch> FindNearestRoad(const ObjectRef<CMapDatabase>& map, Point position,
+                                           bool car, double heading);
+
+ private:
+  bool IsNearJunction(const CMapDatabase& map, Point position);
+
+  CSegmentSearch junction_search_;
+  PieceMatcher pieces_;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,76 @@
+#include "engine/guidance/route_index.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/geometry/shape.h"
+#include "engine/guidance/element_cuts.h"
+
+namespace tarnwick {
+namespace {
+
+// The points of the pieces from the one with `start` to the one with `end`.
+CPairArray PiecesBetween(const CPairArray& shape, const std::optional<RoadLocation>& start,
+                         const std::optional<RoadLocation>& end) {
+  const int stop = end ? std::min(end->shape_index + 2, shape.Count()) : shape.Count();
+  const int first = start ? std::min(start->shape_index, stop) : 0;
+  return CPairArray(shape.Span().subspan(first, stop - first));
+}
+
+}  // namespace
+
+void CRouteIndex::Build(const ObjectRef<CMapDatabase>& map, const CRouteResult& route) {
+  parts_.Clear();
+  middle_.Clear();
+  const int32_t count = route.elements.Count();
+  for (int32_t element = 0; element < count; ++element) {
+    const Occurrence occurrence = {route.elements[element].segment, element};
+    const auto [start, end] = CutsOfElement(route, element);
+    if (start || end) {
+      const CPairArray shape = RoadAccessor(map).GetSegmentPoints(occurrence.segment);
+      parts_.Append({occurrence, start, end, CPointIndex(PiecesBetween(shape, start, end))});
+    } else {
+      middle_.Append(occurrence);
+    }
+  }
+  std::ranges::sort(middle_);
+}
+
+CIntArray CRouteIndex::FindPositions(const RoadLocation& location) const {
+  CIntArray positions;
+  for (const Part& part : parts_) {
+    if (part.occurrence.segment != location.segment) continue;
+    if (part.start && location.distance < part.start->distance) continue;
+    if (part.end && location.distance > part.end->distance) continue;
+    positions.Append(part.occurrence.element);
+  }
+  for (const Occurrence& whole : OccurrencesOf(location.segment)) positions.Append(whole.element);
+  std::ranges::sort(positions);
+  return positions;
+}
+
+std::optional<Point> CRouteIndex::NearestOnRoute(const DirectedPiece& piece, Point position) const {
+  std::optional<Point> nearest;
+  const auto consider = [&](Point from, Point to) {
+    const Point point = ProjectOntoPiece(position, from, to);
+    if (!nearest || PointDistance(position, point) < PointDistance(position, *nearest)) {
+      nearest = point;
+    }
+  };
+  for (const Part& part : parts_) {
+    if (part.occurrence.segment != piece.segment) continue;
+    const std::optional<int> index = part.pieces.FindPiece(piece.from, piece.to);
+    if (!index) continue;
+    consider(part.start && *index == 0 ? part.start->point : piece.from,
+             part.end && *index == part.pieces.PieceCount() - 1 ? part.end->point : piece.to);
+  }
+  if (!OccurrencesOf(piece.segment).empty()) consider(piece.from, piece.to);
+  return nearest;
+}
+
+std::span<const CRouteIndex::Occurrence> CRouteIndex::OccurrencesOf(int32_t segment) const {
+  const auto found = std::ranges::equal_range(middle_, segment, {}, &Occurrence::segment);
+  return {found.begin(), found.end()};
+}
+
+}  // namespace tarnwick

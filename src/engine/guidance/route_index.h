@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "engine/guidance/piece_match.h"
+#include "engine/guidance/point_index.h"
+#include "engine/routing/route_result.h"
+
+namespace tarnwick {
+
+// Answers by bisection where a road occurs in a route. Until it is built it finds nothing.
+class CRouteIndex : public CObject {
+ public:
+  void Build(const ObjectRef<CMapDatabase>& map, const CRouteResult& route);
+
+  // The elements that pass the location, ascending.
+  CIntArray FindPositions(const RoadLocation& location) const;
+  // The point nearest to `position` of what the route drives of the piece, if it drives any.
+  std::optional<Point> NearestOnRoute(const DirectedPiece& piece, Point position) const;
+
+ private:
+  struct Occurrence {
+    friend auto operator<=>(const Occurrence&, const Occurrence&) = default;
+
+    int32_t segment = 0;
+    int32_t element = 0;
+  };
+
+  // An element that is cut short by the departure, the arrival or both.
+  struct Part {
+    Occurrence occurrence;
+    std::optional<RoadLocation> start;
+    std::optional<RoadLocation> end;
+    CPointIndex pieces;  // those of the segment that are driven, each whole
+  };
+
+  std::span<const Occurrence> OccurrencesOf(int32_t segment) const;
+
+  CVector<Part> parts_;
+  CVector<Occurrence> middle_;  // the whole elements, sorted
+};
+
+}  // namespace tarnwick

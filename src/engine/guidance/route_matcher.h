@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/guidance/route_index.h"
+
+namespace tarnwick {
+
+// Finds a vehicle on the route alone. That works at junctions too, and where another road is nearer.
+class CRouteMatcher : public CObject {
+ public:
+  // The index must outlive it.
+  explicit CRouteMatcher(const CRouteIndex& index) : index_(index) {}
+
+  std::optional<RoadMatch> FindNearestRoutePiece(const ObjectRef<CMapDatabase>& map, Point position,
+                                                 double heading) {
+    return pieces_.Find(map, position, heading, [&](const DirectedPiece& piece) {
+      return index_.NearestOnRoute(piece, position);
+    });
+  }
+
+ private:
+  const CRouteIndex& index_;
+  PieceMatcher pieces_;
+};
+
+}  // namespace tarnwick

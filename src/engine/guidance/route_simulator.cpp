@@ -1,0 +1,96 @@
+#include "engine/guidance/route_simulator.h"
+
+#include "engine/geometry/angles.h"
+#include "engine/geometry/shape.h"
+#include "engine/guidance/element_cuts.h"
+#include "engine/preferences/preferences.h"
+#include "engine/routing/speed_profile.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int64_t UNIT_MILLISECONDS_AT_ONE_KMH = UNIT_TIME_AT_ONE_KMH * 10;
+
+int32_t Interpolate(int32_t from, int32_t to, int64_t part, int64_t whole) {
+  return static_cast<int32_t>(from + (int64_t{to} - from) * part / whole);
+}
+
+}  // namespace
+
+void CSimSpeedTable::SetOptions(const RouteOptions& options) {
+  const CSpeedProfile profile(options);
+  for (int road_class = 0; road_class < ROAD_CLASS_COUNT; ++road_class) {
+    kmh_[RoadClassImportance(road_class)] = std::max(profile.Speed(road_class), 1);
+  }
+}
+
+int64_t CSimSpeedTable::TimeFor(int32_t distance, int importance) const {
+  return distance * UNIT_MILLISECONDS_AT_ONE_KMH / kmh_[importance];
+}
+
+int32_t CSimSpeedTable::Speed(int importance) const {
+  return kmh_[importance] * 100 / UNIT_TIME_AT_ONE_KMH;
+}
+
+void CRouteSimulator::SetRoute(const ObjectRef<CMapDatabase>& map,
+                               const ObjectRef<CRouteResult>& route) {
+  roads_.SetMap(map);
+  route_ = route;
+  position_ = route->departure.GetPoint();
+  EnterElement(0);
+}
+
+VehicleState CRouteSimulator::Advance(uint32_t milliseconds) {
+  speeds_.SetOptions(CurrentRouteOptions());
+  int64_t left = milliseconds;
+  std::optional<int64_t> left_at_departure;
+  while (left > 0) {
+    const Point next = points_[piece_ + 1];
+    const int64_t needed = speeds_.TimeFor(PointDistance(position_, next), importance_);
+    if (left < needed) {
+      position_ = {Interpolate(position_.x, next.x, left, needed),
+                   Interpolate(position_.y, next.y, left, needed)};
+      break;
+    }
+    left -= needed;
+    EnterNextPiece();
+    if (element_ != 0 || piece_ != 0) continue;
+    // Back at the departure. Once the time of a lap is known, further whole laps are skipped.
+    if (left_at_departure) {
+      const int64_t lap = *left_at_departure - left;
+      left = lap == 0 ? 0 : left % lap;
+    }
+    left_at_departure = left;
+  }
+  return {position_, Bearing(points_[piece_], points_[piece_ + 1]),
+          static_cast<double>(speeds_.Speed(importance_))};
+}
+
+CPairArray CRouteSimulator::ElementPoints(int32_t element) {
+  CPairArray points = roads_.GetSegmentPoints(route_->elements[element].segment);
+  // A segment of a cut-out map may have no shape.
+  if (points.IsEmpty()) return {position_, position_};
+  const auto [start, end] = CutsOfElement(*route_, element);
+  if (end) points = CopyPointsAndAppend(points, end->shape_index, end->point);
+  if (start) points = CopyPointsWithStart(points, start->shape_index, start->point);
+  if (points.Count() == 1) points.Append(points[0]);
+  return points;
+}
+
+void CRouteSimulator::EnterElement(int32_t element) {
+  element_ = element;
+  points_ = ElementPoints(element);
+  importance_ = roads_.ClassImportance(route_->elements[element].segment);
+  piece_ = 0;
+  position_ = points_[0];
+}
+
+void CRouteSimulator::EnterNextPiece() {
+  if (piece_ + 2 < points_.Count()) {
+    position_ = points_[++piece_];
+  } else {
+    EnterElement((element_ + 1) % route_->elements.Count());
+  }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/preferences/route_options.h"
+#include "engine/routing/route_result.h"
+#include "mapdb/roads/road_accessor.h"
+
+namespace tarnwick {
+
+// How fast the simulated vehicle is, by road importance.
+class CSimSpeedTable : public CObject {
+ public:
+  void SetOptions(const RouteOptions& options);
+
+  // The milliseconds that a distance in map units takes.
+  int64_t TimeFor(int32_t distance, int importance) const;
+  // In tenths of a metre per second.
+  int32_t Speed(int importance) const;
+
+ private:
+  std::array<int32_t, SPEED_GROUP_COUNT> kmh_ = {};
+};
+
+struct VehicleState {
+  Point position;
+  double course = 0;
+  double speed = 0;  // tenths of a metre per second
+};
+
+// Moves a vehicle along a route at the preferences' speeds, and after the arrival starts over.
+class CRouteSimulator : public CObject {
+ public:
+  // Puts the vehicle on the departure. The route has at least one element.
+  void SetRoute(const ObjectRef<CMapDatabase>& map, const ObjectRef<CRouteResult>& route);
+  // On a route of no length the vehicle stays put.
+  VehicleState Advance(uint32_t milliseconds);
+
+ private:
+  CPairArray ElementPoints(int32_t element);
+  void EnterElement(int32_t element);
+  void EnterNextPiece();
+
+  RoadAccessor roads_;
+  CSimSpeedTable speeds_;
+  ObjectRef<CRouteResult> route_;
+  int32_t element_ = 0;
+  CPairArray points_;  // of that element; at least two
+  int importance_ = 0;
+  int piece_ = 0;
+  Point position_;
+};
+
+}  // namespace tarnwick
