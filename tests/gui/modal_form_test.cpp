@@ -70,6 +70,12 @@ TEST_F(ModalForms, QuitUnwindsThemAllFromTheInside) {
   EXPECT_EQ(ui.ModalDepth(), 0);
 }
 
+TEST_F(ModalForms, TheCloseBoxLeavesAFormThatIsDisabledForSomeWork) {
+  frame.SetEnabled(false);
+  ui.CloseWindow();
+  EXPECT_EQ(ui.ModalDepth(), 1);
+}
+
 TEST_F(ModalForms, FormsGetBackTheStateTheyHad) {
   CModalForm disabled(ui.Desktop());
   disabled.SetEnabled(false);

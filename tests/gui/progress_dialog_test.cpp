@@ -43,6 +43,9 @@ TEST_F(ProgressDialog, MovesTheBarAtMostTenTimesASecondButAlwaysDispatches) {
 
   dialog->Restart(100);
   EXPECT_EQ(BarLength(), 1);
+  for (const int value : {-10, -20}) dialog->SetProgress(value);
+  dialog->Repaint();
+  EXPECT_EQ(BarLength(), 1);
   dialog->Restart(0);
   EXPECT_EQ(BarLength(), 298 + 1);
 }
