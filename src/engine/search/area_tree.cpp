@@ -1,0 +1,40 @@
+#include "engine/search/area_tree.h"
+
+#include <utility>
+
+namespace tarnwick {
+
+int32_t FindArea(const CAdminAreaTable& areas, int32_t id) {
+  return id < 0 || id > UINT16_MAX ? NO_AREA : areas.FindById(static_cast<uint16_t>(id));
+}
+
+int32_t LastDescendantId(const CAdminAreaTable& areas, int32_t id) {
+  for (int32_t index = FindArea(areas, id); index != NO_AREA;) {
+    const AdminArea area = areas.ReadArea(index);
+    id = area.id;
+    index = area.last_child;
+  }
+  return id;
+}
+
+bool IsAreaWithin(const CAdminAreaTable& areas, int32_t id, int32_t outer_id) {
+  const int32_t outer = FindArea(areas, outer_id);
+  for (int32_t index = FindArea(areas, id); index != NO_AREA;
+       index = areas.ReadArea(index).parent) {
+    if (index == outer) return true;
+  }
+  return false;
+}
+
+int32_t CommonArea(const CAdminAreaTable& areas, int32_t a, int32_t b) {
+  int32_t earlier = FindArea(areas, a);
+  int32_t later = FindArea(areas, b);
+  if (earlier == NO_AREA) return b;
+  if (later == NO_AREA) return a;
+  if (earlier > later) std::swap(earlier, later);
+  // In pre-order, the first ancestor that does not come after the earlier area holds it too.
+  while (later > earlier) later = areas.ReadArea(later).parent;
+  return later == NO_AREA ? NO_AREA : areas.ReadArea(later).id;
+}
+
+}  // namespace tarnwick

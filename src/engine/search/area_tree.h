@@ -1,0 +1,21 @@
+// Questions about the tree of administrative areas. Areas are named by their ids, which are in
+// pre-order. A map cut for a handheld may name areas that it does not hold.
+#pragma once
+
+#include "mapdb/places/admin_area_table.h"
+
+namespace tarnwick {
+
+// The record index of an id; NO_AREA for a negative id and for one that the map lacks.
+int32_t FindArea(const CAdminAreaTable& areas, int32_t id);
+
+// The areas from `id` to this one are those of its subtree.
+int32_t LastDescendantId(const CAdminAreaTable& areas, int32_t id);
+
+// Whether `id` is `outer_id` or lies below it.
+bool IsAreaWithin(const CAdminAreaTable& areas, int32_t id, int32_t outer_id);
+
+// The lowest area that holds both.
+int32_t CommonArea(const CAdminAreaTable& areas, int32_t a, int32_t b);
+
+}  // namespace tarnwick
