@@ -18,6 +18,8 @@
 namespace tarnwick {
 namespace {
 
+const char* exe_path_stand_in = nullptr;
+
 std::string SystemArgument(const String& argument) {
   const bool is_path = StartsWithDrive(argument.View()) && argument[2] == '\\';
   return is_path ? ToSystemPath(argument) : ToUtf8(argument.CStr());
@@ -68,7 +70,10 @@ bool OsRunProgram(const String& program, const CStringArray& arguments, bool wai
   return true;
 }
 
+void OsSetExePath(const char* system_path) { exe_path_stand_in = system_path; }
+
 String OsGetExePath() {
+  if (exe_path_stand_in) return FromSystemPath(exe_path_stand_in);
   char path[PATH_MAX];
   const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
   return length > 0 ? FromSystemPath({path, static_cast<size_t>(length)}) : String();

@@ -15,6 +15,9 @@ bool OsRunProgram(const String& program, const CStringArray& arguments, bool wai
 
 // The full path of the running program file.
 String OsGetExePath();
+// Lets a test stand a system path in for it; the text must stay alive. Null brings back the real
+// one.
+void OsSetExePath(const char* system_path);
 
 // Ends the process at once: no destructor runs.
 [[noreturn]] void OsExit(int code);
