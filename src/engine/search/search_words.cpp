@@ -13,13 +13,25 @@ bool IsWordWeight(int weight) {
 
 }  // namespace
 
+bool IsWordCharacter(char character) {
+  return IsWordWeight(CollationTable()[static_cast<uint8_t>(character)]);
+}
+
+String BlankUnsearchableChars(const String& text) {
+  String cleaned;
+  for (const char character : text) {
+    const int weight = CollationTable()[static_cast<uint8_t>(character)];
+    cleaned.AppendChar(IsWordWeight(weight) || weight == ' ' ? character : ' ');
+  }
+  return cleaned;
+}
+
 CStringArray SplitSearchWords(const String& text) {
-  const auto in_word = [](uint8_t character) { return IsWordWeight(CollationTable()[character]); };
   CStringArray words;
   for (const char* end = text.begin();;) {
-    const char* start = std::find_if(end, text.end(), in_word);
+    const char* start = std::find_if(end, text.end(), IsWordCharacter);
     if (start == text.end()) return words;
-    end = std::find_if_not(start, text.end(), in_word);
+    end = std::find_if_not(start, text.end(), IsWordCharacter);
     words.Append(String(start, static_cast<int>(end - start)));
   }
 }

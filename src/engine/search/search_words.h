@@ -6,6 +6,12 @@
 
 namespace tarnwick {
 
+// The text with a blank for each character that is no letter, digit, blank, hyphen or underscore.
+String BlankUnsearchableChars(const String& text);
+inline bool HasUnsearchableChar(const String& text) { return BlankUnsearchableChars(text) != text; }
+
+bool IsWordCharacter(char character);
+
 CStringArray SplitSearchWords(const String& text);
 
 // Whether some word of the name begins with `word`.

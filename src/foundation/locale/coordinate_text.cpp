@@ -29,26 +29,9 @@ void AppendDecimals(String& text, int steps) {
 
 // Degrees and minutes, without sign or hemisphere.
 String FormatMagnitude(double value) {
-  // What is no number is written as 0.
-  const double magnitude = std::isfinite(value) ? std::fabs(value) : 0;
-  double degrees = Truncate(magnitude);
-  const double minutes = (magnitude - degrees) * MINUTES_PER_DEGREE;
-  const double whole_minutes = Truncate(minutes);
-  // Rounding half up may carry into the minutes, and from there into the degrees.
-  int steps = TruncateToInt(whole_minutes) * STEPS_PER_MINUTE +
-              TruncateToInt(((minutes - whole_minutes) * (STEPS_PER_MINUTE * 10) + 5) * 0.1);
-  if (steps == MINUTES_PER_DEGREE * STEPS_PER_MINUTE) {
-    steps = 0;
-    degrees += 1;
-  }
-
-  String text = StrFromInt(TruncateToInt(degrees));
-  text.AppendChar(DEGREE_SIGN);
-  if (steps == 0) return text;
-  text += StrFromInt(steps / STEPS_PER_MINUTE);
-  if (steps % STEPS_PER_MINUTE != 0) AppendDecimals(text, steps % STEPS_PER_MINUTE);
-  text.AppendChar(MINUTE_SIGN);
-  return text;
+  const auto [degrees, minutes] = SplitCoordinate(value);
+  const String text = degrees + StrFromChar(DEGREE_SIGN);
+  return minutes == "0" ? text : text + minutes + StrFromChar(MINUTE_SIGN);
 }
 
 String FormatWithHemisphere(double degrees, MessageId positive, MessageId negative) {
@@ -76,6 +59,26 @@ std::optional<double> ParseMagnitude(std::string_view text) {
 }
 
 }  // namespace
+
+CoordinateTexts SplitCoordinate(double value) {
+  // What is no number is written as 0.
+  const double magnitude = std::isfinite(value) ? std::fabs(value) : 0;
+  double degrees = Truncate(magnitude);
+  const double minutes = (magnitude - degrees) * MINUTES_PER_DEGREE;
+  const double whole_minutes = Truncate(minutes);
+  // Rounding half up may carry into the minutes, and from there into the degrees.
+  int steps = TruncateToInt(whole_minutes) * STEPS_PER_MINUTE +
+              TruncateToInt(((minutes - whole_minutes) * (STEPS_PER_MINUTE * 10) + 5) * 0.1);
+  if (steps == MINUTES_PER_DEGREE * STEPS_PER_MINUTE) {
+    steps = 0;
+    degrees += 1;
+  }
+
+  CoordinateTexts texts = {StrFromInt(TruncateToInt(degrees)),
+                           StrFromInt(steps / STEPS_PER_MINUTE)};
+  if (steps % STEPS_PER_MINUTE != 0) AppendDecimals(texts.minutes, steps % STEPS_PER_MINUTE);
+  return texts;
+}
 
 String FormatLongitude(double degrees) { return FormatWithHemisphere(degrees, MSG_EAST, MSG_WEST); }
 

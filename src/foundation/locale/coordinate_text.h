@@ -13,6 +13,14 @@ struct CoordinatePair {
   double latitude = 0;
 };
 
+struct CoordinateTexts {
+  String degrees;
+  String minutes;
+};
+
+// The two numbers of a value, without its sign: "48" and "5,25".
+CoordinateTexts SplitCoordinate(double value);
+
 // One value, ending in the initial of its hemisphere in the current language.
 String FormatLongitude(double degrees);
 String FormatLatitude(double degrees);
