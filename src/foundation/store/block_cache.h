@@ -22,6 +22,8 @@ class CBlockCache : public CObject {
 
   int32_t BlockCount() const { return blocks_.Count(); }
 
+  // Null when the block is absent.
+  const uint8_t* FindBlock(int32_t block) const { return blocks_[block]; }
   // Bytes beyond the end of the stream read as zero.
   const uint8_t* GetBlock(int32_t block) { return Fetch(block); }
   uint8_t* GetBlockForWriting(int32_t block) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "foundation/core/math.h"
 #include "foundation/io/file_stream.h"
 #include "foundation/store/read_exact.h"
 
@@ -50,6 +51,8 @@ void CPagedFile::Start(const ObjectRef<CStream>& file, int32_t cache_bytes, CPag
   modified_ = modified;
   map_ = CPageMap(std::move(table));
   cache_.emplace(file, map_.PageSize(), cache_bytes / map_.PageSize());
+  page_shift_ = Log2Floor(map_.PageSize());
+  shifted_page_size_ = map_.PageSize() == 1 << page_shift_ ? map_.PageSize() : 0;
 }
 
 void CPagedFile::Close() {

@@ -43,6 +43,18 @@ class CPagedFile final : public CStoreDevice {
   void Write(int32_t stream, int32_t offset, int32_t length, const void* bytes) override;
   StoreDeviceKind Kind() const override { return DEVICE_PAGED_FILE; }
 
+  // A range of a stream without a call: null unless it lies inside the stream and inside one cached
+  // page whose size is a power of two. The pointer is good until the next operation on the file.
+  const uint8_t* FindResident(uint32_t stream, uint32_t offset, uint32_t length) const {
+    if (stream >= static_cast<uint32_t>(map_.StreamCount())) return nullptr;
+    const auto number = static_cast<int32_t>(stream);
+    const uint64_t start = offset & (shifted_page_size_ - 1);
+    if (length == 0 || start + length > shifted_page_size_) return nullptr;
+    if (int64_t{offset} + length > map_.StreamSize(number)) return nullptr;
+    const uint8_t* page = cache_->FindBlock(map_.PagesOf(number)[static_cast<int32_t>(offset >> page_shift_)]);
+    return page != nullptr ? page + start : nullptr;
+  }
+
  private:
   void Start(const ObjectRef<CStream>& file, int32_t cache_bytes, CPageTable table, bool modified);
   void TrimOnFirstWrite();
@@ -54,6 +66,8 @@ class CPagedFile final : public CStoreDevice {
   ObjectRef<CStream> file_;
   CPageMap map_;
   std::optional<CBlockCache> cache_;
+  int page_shift_ = 0;
+  uint32_t shifted_page_size_ = 0;  // The page size when it is 1 << page_shift_, else 0.
   bool modified_ = false;  // The file has lost its table, or never had one.
 };
 

@@ -8,18 +8,26 @@ namespace tarnwick {
 
 void CStoreArray::Create(const ObjectRef<CStore>& store, int32_t element_size) {
   TW_ASSERT(element_size >= 0);
-  Close();
   header_.Create(store);
   *header_ = {header_.Device().CreateStream(), element_size};
   header_.Save();
+  BindToDevice();
 }
 
 void CStoreArray::Open(const ObjectRef<CStore>& store, StoreAddress address, int32_t element_size) {
   header_.Open(store, address);
   CheckData(element_size == ANY_ELEMENT_SIZE ? ElementSize() > 0 : ElementSize() == element_size);
+  BindToDevice();
+}
+
+void CStoreArray::BindToDevice() {
   const int32_t count = StreamCount();
   packed_ = {};
-  if (header_.Device().Kind() != DEVICE_PACKED_IMAGE) return;
+  paged_ = nullptr;
+  if (header_.Device().Kind() == DEVICE_PAGED_FILE) {
+    paged_ = static_cast<CPagedFile*>(&header_.Device());
+    return;
+  }
 
   const auto& image = static_cast<const CPackedImage&>(header_.Device());
   packed_.bytes = &image.Bytes();
@@ -32,6 +40,7 @@ void CStoreArray::Open(const ObjectRef<CStore>& store, StoreAddress address, int
 void CStoreArray::Close() {
   header_.Close();
   packed_ = {};
+  paged_ = nullptr;
 }
 
 void CStoreArray::Destroy() {
@@ -72,20 +81,14 @@ void CStoreArray::CheckRange(int32_t first, int32_t count) const {
   CheckData(first >= 0 && count >= 0 && int64_t{first} + count <= Count());
 }
 
-int32_t CStoreArray::BytesIn(int32_t count) const {
-  const int64_t length = int64_t{count} * ElementSize();
-  CheckData(count >= 0 && length <= INT32_MAX);
-  return static_cast<int32_t>(length);
-}
-
 void CStoreArray::ReadBytes(int32_t first, int32_t count, std::span<uint8_t> buffer) const {
   const int32_t length = BytesIn(count);
   CheckData(static_cast<size_t>(length) <= buffer.size());
-  if (packed_.bytes == nullptr) {
-    // The device checks the range against the stream's size.
-    StoreDeviceRead(header_.Device(), DataStream(), BytesIn(first), length, buffer.data());
-  } else if (const uint8_t* bytes = Resident(first, count, ElementSize())) {
+  if (const uint8_t* bytes = Resident(first, count, ElementSize())) {
     std::copy_n(bytes, length, buffer.data());
+  } else if (paged_) {
+    // The device checks the range against the stream's size.
+    paged_->Read(DataStream(), BytesIn(first), length, buffer.data());
   } else {
     CheckRange(first, count);
     ByteDeviceRead(*packed_.bytes, packed_.start + BytesIn(first), length, buffer.data());

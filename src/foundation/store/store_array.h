@@ -7,6 +7,7 @@
 
 #include "foundation/containers/array.h"
 #include "foundation/store/byte_swap.h"
+#include "foundation/store/paged_file.h"
 #include "foundation/store/resident_blocks.h"
 #include "foundation/store/stored_header.h"
 
@@ -116,21 +117,32 @@ class CStoreArray : public CObject {
     CheckData(std::is_same_v<T, uint8_t> || STORED_SIZE_OF<T> == ElementSize());
   }
 
-  // The elements' bytes when they are in range and lie ready in a packed store's cache, else null.
-  const uint8_t* Resident(uint32_t first, uint32_t count, uint64_t element_size) const {
-    if (uint64_t{first} + count >= packed_.cached_limit) return nullptr;
-    return packed_.cache.Find(packed_.start + first * element_size, count * element_size);
+  // The elements' bytes when they are in range and lie ready in the store's cache, else null.
+  [[gnu::always_inline]] const uint8_t* Resident(uint32_t first, uint32_t count, uint64_t element_size) const {
+    const uint64_t offset = first * element_size;
+    const uint64_t length = count * element_size;
+    if (uint64_t{first} + count < packed_.cached_limit) {
+      return packed_.cache.Find(packed_.start + offset, length);
+    }
+    if (!paged_ || (offset | length) > INT32_MAX) return nullptr;
+    return paged_->FindResident(DataStream(), static_cast<uint32_t>(offset), static_cast<uint32_t>(length));
   }
 
+  void BindToDevice();
   int32_t StreamCount() const;
   int32_t ElementsInBytes(size_t length) const;
-  int32_t BytesIn(int32_t count) const;
+  int32_t BytesIn(int32_t count) const {
+  const int64_t length = int64_t{count} * ElementSize();
+  CheckData(count >= 0 && length <= INT32_MAX);
+  return static_cast<int32_t>(length);
+}
   void CheckRange(int32_t first, int32_t count) const;
   void ReadBytes(int32_t first, int32_t count, std::span<uint8_t> buffer) const;
   void WriteBytes(int32_t first, std::span<const uint8_t> bytes);
 
   StoredHeader<Header> header_;
   PackedView packed_;
+  ObjectRef<CPagedFile> paged_;  // The device of a paged store.
 };
 
 template <typename T>

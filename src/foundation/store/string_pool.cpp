@@ -11,7 +11,7 @@ CStringPool::CStringPool(const ObjectRef<CProbeComparator>& comparator)
 }
 
 void CStringPool::Create(const ObjectRef<CStore>& store, bool indexed, bool limited) {
-  Close();
+  index_.Close();
   header_.Create(store);
   if (indexed) index_.Create(store, /*allow_duplicates=*/false, comparator_);
   texts_->Create(store, sizeof(char), /*short_offsets=*/false);

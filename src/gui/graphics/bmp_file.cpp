@@ -50,7 +50,8 @@ std::optional<BmpLayout> BmpLayout::Decode(std::span<const uint8_t, HEADERS_SIZE
                                            int64_t file_size) {
   ByteReader reader(bytes);
   if (reader.U8() != 'B' || reader.U8() != 'M') return std::nullopt;
-  reader.Skip(8);  // the file's size and two reserved words
+  const int64_t stated_file_size = reader.U32();
+  reader.Skip(4);  // reserved
   const int64_t stated_offset = reader.U32();
   const int64_t info_size = reader.U32();
   const int64_t width = reader.I32();
@@ -76,9 +77,10 @@ std::optional<BmpLayout> BmpLayout::Decode(std::span<const uint8_t, HEADERS_SIZE
   layout.row_bytes = static_cast<int>(BmpRowBytes(width, bits, ROW_ALIGNMENT_BITS));
   layout.palette_offset = FILE_HEADER_SIZE + info_size;
 
-  // Some writers leave the offset unset; the pixels are then what the file ends with.
+  // Some writers leave the offset unset; the pixels are then what the file ends with, if it is whole.
   const int64_t needed = layout.row_bytes * height;
   const bool offset_valid = stated_offset >= layout.palette_offset && stated_offset <= file_size;
+  if (!offset_valid && stated_file_size > file_size) return std::nullopt;
   layout.pixel_offset = offset_valid ? stated_offset : file_size - std::max(stated_size, needed);
   const int64_t headers_end =
       std::max<int64_t>(layout.palette_offset + (bits <= 8 ? PALETTE_ENTRY_SIZE : 0),

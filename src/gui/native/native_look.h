@@ -7,9 +7,9 @@
 
 namespace tarnwick {
 
-inline constexpr Colour NATIVE_BACKGROUND = PackRgb565(240, 240, 240);
+inline constexpr Colour NATIVE_BACKGROUND = PackRgb565(240, 244, 240);
 inline constexpr Colour NATIVE_FIELD = RGB565_WHITE;
-inline constexpr Colour NATIVE_FACE = PackRgb565(224, 224, 224);
+inline constexpr Colour NATIVE_FACE = PackRgb565(224, 228, 224);
 inline constexpr Colour NATIVE_PALE_ACCENT = PackRgb565(200, 216, 240);
 inline constexpr Colour NATIVE_ACCENT = PackRgb565(56, 104, 176);
 inline constexpr Colour NATIVE_BORDER = PackRgb565(152, 152, 152);

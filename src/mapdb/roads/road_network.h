@@ -35,6 +35,8 @@ class CRoadNetwork : public CObject {
 
   int32_t SegmentCount() const { return segments_.Count(); }
   int32_t AliasCount() const { return aliases_.Count(); }
+  // Where the segment records lie in the store, for WriteContainerFile.
+  int32_t SegmentStream() const { return segments_.DataStream(); }
   int32_t FirstAliasId() const { return SegmentCount() + 1; }
   bool IsAlias(int32_t id) const { return id > SegmentCount(); }
 

@@ -70,7 +70,10 @@ void OsWindow::SetBounds(const Rect& bounds) {
   }
 }
 
-void OsWindow::SetTitle(const String& title) { SDL_SetWindowTitle(window_, ToUtf8(title).c_str()); }
+void OsWindow::SetTitle(const String& title) {
+  // A window manager would put words of its own in place of an empty title.
+  SDL_SetWindowTitle(window_, title.IsEmpty() ? " " : ToUtf8(title).c_str());
+}
 
 void OsWindow::SetIcon(const OsImage& icon, std::optional<uint16_t> transparent) {
   SDL_Surface* surface =

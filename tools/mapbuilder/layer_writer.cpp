@@ -1,0 +1,164 @@
+#include "mapbuilder/layer_writer.h"
+
+#include "foundation/core/code_page.h"
+#include "mapbuilder/map_frame.h"
+#include "mapbuilder/source_check.h"
+#include "mapbuilder/tile_groups.h"
+#include "mapdb/geometry/outline_triangulator.h"
+
+namespace tarnwick {
+namespace {
+
+template <typename Feature>
+CTriangleArray Fill(const Feature& feature, const SourcePolygon& polygon,
+                    const CMapProjection& projection) {
+  COutlineGraph outline;
+  for (const SourceRing& ring : polygon) {
+    Point previous = ToMapUnits(projection, ring.back());
+    for (const LonLat position : ring) {
+      const Point point = ToMapUnits(projection, position);
+      if (point != previous) outline.AddEdge(previous, point);
+      previous = point;
+    }
+  }
+  CTriangleArray triangles = WithoutSlivers(RetriangulateOutline(outline));
+  if (triangles.IsEmpty()) Reject(feature, "its outline encloses nothing or crosses itself");
+  return triangles;
+}
+
+RoadSide SideOf(const HouseNumbers& numbers, int area) {
+  return {FromUtf8(numbers[0]), FromUtf8(numbers[1]), area};
+}
+
+}  // namespace
+
+template <typename Table, typename Shape, typename Add>
+void LayerWriter::WriteTiles(int layer, const std::vector<PlannedTile<Shape>>& tiles, Add add) {
+  for (const PlannedTile<Shape>& tile : tiles) {
+    Table draft;
+    draft.Create(options_.compact_tiles ? scratch_ : map_.GetStore(), /*compact=*/false,
+                 TileGrid::Over(tile.cell.Bounds()));
+    int32_t number = map_.GetTileDirectory().GetLimit(GroupOfLayer(layer));
+    bool fits = true;
+    for (const TilePart<Shape>& part : tile.parts) fits = fits && add(draft, part, number++);
+    if (!fits || !draft.BuildGrid(/*tune=*/false, /*coarsen=*/true)) {
+      const GeoPoint at = projection_.MapToDegrees(tile.cell.Centre());
+      throw SourceError("too many features lie at " + std::to_string(at.longitude) + ", " +
+                        std::to_string(at.latitude));
+    }
+    FinishTile(layer, tile.cell, draft);
+  }
+}
+
+void LayerWriter::FinishTile(int layer, const QuadCell& cell, CFeatureTable& draft) {
+  CFeatureTable compact(draft.Kind());
+  if (options_.compact_tiles) {
+    compact.Create(map_.GetStore(), /*compact=*/true, draft.GetGrid().GetTileGrid());
+    draft.CopyToReindexed(compact);
+    draft.Destroy();
+  }
+  CFeatureTable& table = options_.compact_tiles ? compact : draft;
+
+  CQuadNodeStore& nodes = map_.GetLayerDirectory().OpenQuadLayer(layer).GetNodeStore();
+  const int32_t node = nodes.MakeNodeFor(cell);
+  nodes.SetLeafAddress(node, table.Address());
+  const TileGroup group = GroupOfLayer(layer);
+  table.SetTag(map_.GetTileDirectory().AppendRange(group, node, layer - FirstLayerOfGroup(group),
+                                                   table.FeatureCount(), table.Address()));
+}
+
+void LayerWriter::WriteAreas(const MapSource& source) {
+  std::array<TilePlan<CTriangleArray>, LAST_AREA_LAYER + 1> plans;
+  std::vector<Named> named;
+  const auto add = [&](int layer, Named feature, CTriangleArray triangles) {
+    plans[layer].Add(static_cast<int>(named.size()), std::move(triangles));
+    named.push_back(feature);
+  };
+  for (const SourcePlace& place : source.places) {
+    for (const SourcePolygon& polygon : place.outline) {
+      add(ADMIN_CELL_LAYER, {&place.name, places_.AreaOf(place.id), SEARCH_KIND_AREA},
+          Fill(place, polygon, projection_));
+    }
+  }
+  for (const SourceArea& area : source.areas) {
+    const bool green = area.cover == Cover::GREEN;
+    add(green ? GREEN_SPACE_LAYER : WATER_LAYER,
+        {&area.name, places_.AreaOf(area.place), green ? SEARCH_KIND_GREEN_SPACE : SEARCH_KIND_WATER},
+        Fill(area, area.polygon, projection_));
+  }
+  for (int layer = FIRST_AREA_LAYER; layer <= LAST_AREA_LAYER; ++layer) {
+    WriteAreaLayer(layer, plans[layer], named);
+  }
+}
+
+void LayerWriter::WriteAreaLayer(int layer, TilePlan<CTriangleArray>& plan,
+                                 const std::vector<Named>& named) {
+  const auto add = [&](CAreaTable& table, const TilePart<CTriangleArray>& part, int32_t number) {
+    const auto& [name, area, kind] = named[part.feature];
+    places_.Include(area, part.bounds);
+    places_.File(kind, area, *name, number, DoubledMeshArea(part.shape));
+    return table.AddTriangles(part.shape, AreaAttributes{FromUtf8(*name), area}.ToRow());
+  };
+  WriteTiles<CAreaTable>(layer, plan.TakeTiles(projection_.GetSize(), options_), add);
+}
+
+void LayerWriter::WriteRoads(const RoadPlan& plan) {
+  const auto add = [&](CPolylineTable& table, const TilePart<CPairArray>& part, int32_t piece) {
+    return AddPiece(table, part, piece, plan);
+  };
+  for (int i = 0; i < RoadPlan::LAYER_COUNT; ++i) {
+    WriteTiles<CPolylineTable>(FIRST_ROAD_LAYER + i, plan.layers[i], add);
+  }
+  CTileDirectory& directory = map_.GetTileDirectory();
+  for (const PlannedPiece& piece : plan.pieces) directory.AppendPiece(piece.stored);
+  for (const PlannedSegment& segment : plan.segments) directory.AppendFirstPiece(segment.first_piece);
+}
+
+bool LayerWriter::AddPiece(CPolylineTable& table, const TilePart<CPairArray>& part, int32_t piece,
+                           const RoadPlan& plan) {
+  const int32_t id = plan.pieces[piece].segment;
+  const PlannedSegment& segment = plan.segments[id - 1];
+  const SourceRoad& road = *segment.road;
+  const auto file_under = [&](int area) {
+    places_.Include(area, part.bounds);
+    places_.File(SEARCH_KIND_STREET, area, road.name, piece);
+    places_.File(SEARCH_KIND_ROAD_NUMBER, area, road.number, piece);
+  };
+  const int left = places_.AreaOf(road.place);
+  const int right = places_.AreaOf(road.right_place.value_or(road.place));
+  file_under(left);
+  if (right != left) file_under(right);
+
+  const PolylineAttributes attributes = {FromUtf8(road.name), FromUtf8(road.number),
+                                         SideOf(segment.left_numbers, left),
+                                         SideOf(segment.right_numbers, right), id};
+  return table.AddPolyline(part.shape, attributes.ToRow());
+}
+
+void LayerWriter::WritePoints(const MapSource& source) {
+  std::map<int, TilePlan<Point>> plans;  // by layer
+  std::vector<Named> named;
+  const auto add = [&](int layer, int kind, const auto& feature) {
+    plans[layer].Add(static_cast<int>(named.size()), ToMapUnits(projection_, feature.position));
+    named.push_back({&feature.name, places_.AreaOf(feature.place), kind});
+  };
+  for (const SourcePoi& poi : source.pois) add(POI_LAYER, SEARCH_KIND_FIRST_POI + poi.category, poi);
+  for (const SourceTown& town : source.towns) {
+    add(FIRST_PLACE_LAYER + town.rank, SEARCH_KIND_PLACE, town);
+  }
+  for (auto& [layer, plan] : plans) WritePointLayer(layer, plan, named);
+}
+
+void LayerWriter::WritePointLayer(int layer, TilePlan<Point>& plan,
+                                  const std::vector<Named>& named) {
+  const auto add = [&](CPointTable& table, const TilePart<Point>& part, int32_t number) {
+    const auto& [name, area, kind] = named[part.feature];
+    places_.Include(area, part.bounds);
+    places_.File(kind, area, *name, number);
+    const int category = layer == POI_LAYER ? kind - SEARCH_KIND_FIRST_POI : 0;
+    return table.AddPoint(part.shape, PointAttributes{FromUtf8(*name), area, category}.ToRow());
+  };
+  WriteTiles<CPointTable>(layer, plan.TakeTiles(projection_.GetSize(), options_), add);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,110 @@
+#include "mapbuilder/map_builder.h"
+
+#include <algorithm>
+
+#include "foundation/core/math.h"
+#include "foundation/io/file_replacement.h"
+#include "foundation/store/container_file.h"
+#include "foundation/store/store_file.h"
+#include "mapbuilder/layer_writer.h"
+#include "mapbuilder/map_frame.h"
+#include "mapbuilder/network_writer.h"
+#include "mapbuilder/source_check.h"
+#include "mapdb/map_file.h"
+#include "platform/system_path.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int32_t PAGE_SIZE = 8192;
+constexpr int32_t BLOCK_SIZE = 8192;
+constexpr int32_t CACHE_BYTES = 16 * 1024 * 1024;
+// Without a view in the source, the map opens about this many pixels wide.
+constexpr int32_t OVERVIEW_PIXELS = 512;
+
+void RequireWritten(bool written, const String& path) {
+  if (!written) throw std::runtime_error("cannot write " + ToSystemPath(path));
+}
+
+// A new store in a file beside the destination, which is deleted unless it takes that one's place.
+class WorkStore {
+ public:
+  explicit WorkStore(const String& destination) : file_(destination) {
+    RequireWritten(file_.IsReady(), destination);
+    store_ = StoreCreateFile(file_.WorkPath(), CACHE_BYTES, PAGE_SIZE);
+  }
+  ~WorkStore() { StoreClose(store_); }
+
+  const ObjectRef<CStore>& Get() const { return store_; }
+  bool Commit() {
+    StoreClose(store_);
+    return file_.Commit();
+  }
+
+ private:
+  FileReplacement file_;
+  ObjectRef<CStore> store_;
+};
+
+void SetDefaultView(const MapSource& source, const CMapProjection& projection, const Rect& bounds,
+                    CMapDatabase& map) {
+  if (source.view) {
+    map.SetDefaultCentre(ToMapUnits(projection, source.view->centre));
+    map.SetDefaultZoom(source.view->zoom);
+  } else {
+    map.SetDefaultCentre(bounds.Centre());
+    map.SetDefaultZoom(Log2Floor(std::max(bounds.Width(), bounds.Height()) / OVERVIEW_PIXELS));
+  }
+}
+
+RoadNumbering FillMap(const MapSource& source, const BuildOptions& options,
+                      const ObjectRef<CStore>& scratch, CMapDatabase& map) {
+  CMapProjection projection;
+  projection.Attach(map);
+  PlaceIndex places(source);
+  RoadPlan roads = PlanRoads(source, projection, options);
+
+  LayerWriter layers(map, projection, scratch, places, options);
+  layers.WriteAreas(source);
+  layers.WriteRoads(roads);
+  layers.WritePoints(source);
+  WriteNetwork(source, roads, map.GetRoadNetwork());
+  places.Write(map.GetAdminSection());
+  SetDefaultView(source, projection, places.MapBounds(), map);
+  return std::move(roads.numbering);
+}
+
+bool Pack(const ObjectRef<CStore>& store, int32_t segment_stream, const String& destination) {
+  FileReplacement file(destination);
+  return file.IsReady() &&
+         WriteContainerFile(CONTAINER_BLOCKS, store, segment_stream, file.WorkPath(), BLOCK_SIZE,
+                            /*zlib_allowed=*/true, nullptr) &&
+         file.Commit();
+}
+
+}  // namespace
+
+RoadNumbering BuildMap(const MapSource& source, const std::filesystem::path& path,
+                       const BuildOptions& options) {
+  const String destination = FromSystemPath(std::filesystem::absolute(path).string());
+  const MapFileKind kind = MapFileKindOf(destination);
+  if (kind == MapFileKind::NONE) throw std::runtime_error("a map's name ends in .fdb or .dtb");
+  CheckSource(source);
+  const ProjectionParams frame = FrameSource(source, options.cone);
+
+  WorkStore store(destination);
+  const WorkStore scratch(destination);
+  CMapDatabase map;
+  map.Create(store.Get(), frame, /*compact=*/false);
+  store.Get()->SetRoot(map.Address());
+  RoadNumbering numbering = FillMap(source, options, scratch.Get(), map);
+  const int32_t segment_stream = map.GetRoadNetwork().SegmentStream();
+  map.Close();
+
+  RequireWritten(kind == MapFileKind::PAGED ? store.Commit()
+                                            : Pack(store.Get(), segment_stream, destination),
+                 destination);
+  return numbering;
+}
+
+}  // namespace tarnwick
