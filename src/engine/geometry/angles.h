@@ -6,6 +6,9 @@
 
 namespace tarnwick {
 
+constexpr double ToRadians(double degrees) { return degrees * PI / 180; }
+constexpr double ToDegrees(double radians) { return radians * 180 / PI; }
+
 // The same direction within [-pi, pi]. An angle that lies there already is returned as it is.
 double NormalizeAngle(double radians);
 // How far two directions are apart, 0 to pi.

@@ -1,6 +1,7 @@
 // A NetworkPosition in a map's state file.
 #pragma once
 
+#include "foundation/core/object.h"
 #include "foundation/store/stored_value.h"
 #include "mapdb/roads/network_position.h"
 
