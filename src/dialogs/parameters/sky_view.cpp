@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/core/math.h"
+#include "engine/geometry/angles.h"
 #include "foundation/core/text.h"
 #include "foundation/locale/coordinate_text.h"
 #include "foundation/locale/messages.h"
@@ -84,7 +84,7 @@ void PaintCompass(CCanvas& canvas, Point centre, int radius, const GpsFix& fix) 
   }
 
   // A whole number of degrees may have come back from radians a hair short.
-  const int degrees = TruncateToInt(fix.course * 180 / PI + std::copysign(1e-9, fix.course));
+  const int degrees = TruncateToInt(ToDegrees(fix.course) + std::copysign(1e-9, fix.course));
   DrawTextUnder(canvas, UI_FONT_LARGE, StrFromInt((degrees + 360) % 360) + DEGREE_SIGN,
                 {centre.x, centre.y + radius + COMPASS_MARGIN}, MotionColour(fix));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/common/dialog_layout.h"
 #include "foundation/locale/messages.h"
 
 namespace tarnwick {
@@ -9,8 +10,6 @@ namespace {
 
 constexpr int DIALOG_WIDTH = 240;
 constexpr int DIALOG_HEIGHT = 320;
-constexpr int BUTTON_WIDTH = 75;
-constexpr int BUTTON_HEIGHT = 25;
 constexpr int BUTTON_GAP = 4;
 constexpr int FIELD_TEXT_OFFSET = 3;
 
@@ -48,7 +47,8 @@ void CTabbedDialog::OnLayout() {
   const int left = (client.Width() - row_width) / 2;
   const int top = std::max(client.y1 - BUTTON_HEIGHT - 1, BUTTON_HEIGHT - 1);
   ok_.Place(left, top, BUTTON_WIDTH, BUTTON_HEIGHT);
-  if (with_cancel_) cancel_.Place(left + BUTTON_WIDTH + BUTTON_GAP, top, BUTTON_WIDTH, BUTTON_HEIGHT);
+  if (with_cancel_)
+    cancel_.Place(left + BUTTON_WIDTH + BUTTON_GAP, top, BUTTON_WIDTH, BUTTON_HEIGHT);
   if (tabs_) tabs_->Place({0, 0, client.x1, top - BUTTON_GAP});
 }
 

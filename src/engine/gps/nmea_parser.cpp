@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "foundation/core/math.h"
+#include "engine/geometry/angles.h"
 
 namespace tarnwick {
 namespace {
@@ -43,7 +43,7 @@ std::optional<double> ParseDegrees(const NmeaSentence& sentence, int index, cons
 
 double CourseInRadians(double degrees) {
   degrees = std::fmod(degrees, 360);
-  return (degrees > 180 ? degrees - 360 : degrees) * PI / 180;
+  return ToRadians(degrees > 180 ? degrees - 360 : degrees);
 }
 
 }  // namespace

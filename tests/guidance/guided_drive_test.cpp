@@ -1,0 +1,251 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "engine/guidance/guidance_engine.h"
+#include "engine/guidance/route_simulator.h"
+#include "engine/guidance/voice_prompt_trigger.h"
+#include "foundation/core/path.h"
+#include "support/maps/driving_school.h"
+#include "support/maps/open_document.h"
+#include "support/printers.h"
+#include "support/recording_sound_sink.h"
+#include "support/test_data.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr double NORTH = 0;
+constexpr double EAST = PI / 2;
+constexpr uint32_t TICK_MS = 500;
+
+// Engine and model, joined as the navigation window joins them.
+class Guide : public CGuidanceListener {
+ public:
+  explicit Guide(const OpenDocument& document) {
+    model->Attach(document.Get());
+    engine.SetDocument(document.Get());
+    SetModel(model);
+  }
+  virtual ~Guide() = default;
+
+  std::optional<GuideFlags> See(const VehicleState& vehicle) {
+    const auto flags = engine.Update(vehicle.position, vehicle.course);
+    if (flags.value_or(0) & GUIDE_REROUTED) ++routes;
+    if (flags.value_or(0) & GUIDE_STEP_CHANGED) model->SetStep(engine.GetNextStep());
+    if (flags.value_or(0) & GUIDE_ON_ROUTE) model->Update(engine.GetMatch(), vehicle.speed);
+    return flags;
+  }
+  bool HasArrived() const { return !spoken.empty() && spoken.back() == "Arrival"; }
+
+  CGuidanceEngine engine;
+  ObjectRef<CGuidanceModel> model = MakeRef<CGuidanceModel>();
+  int routes = 0;
+  std::vector<std::string> spoken;
+
+ private:
+  void OnGuidance(GuidanceCode code) override {
+    if (code != GUIDANCE_PROMPT_DUE) return;
+    std::string phrases;
+    for (const String& path : BuildPromptNames(model->GetPrompt())) {
+      phrases += std::string(" ") + PathStripExtension(PathFileName(path)).CStr();
+    }
+    spoken.push_back(phrases.erase(0, 1));
+  }
+};
+
+// Drives the route once, and stops at the arrival. The fixes scatter by up to `noise` map units
+// either way.
+void Drive(Guide& guide, const OpenDocument& document, const ObjectRef<CRouteResult>& route,
+           int noise = 0) {
+  constexpr uint32_t MOVE_MS = 100;
+  constexpr int32_t LONGEST_MOVE = 100;  // a longer one is the jump back to the departure
+  std::mt19937 random(1);
+  std::uniform_int_distribution scatter(-noise, noise);
+  CRouteSimulator simulator;
+  simulator.SetRoute(document->GetMapDatabase(), route);
+  VehicleState vehicle = simulator.Advance(0);
+  for (bool stopped = false; !stopped;) {
+    for (uint32_t time = 0; time < TICK_MS && !stopped; time += MOVE_MS) {
+      const VehicleState next = simulator.Advance(MOVE_MS);
+      stopped = PointDistance(vehicle.position, next.position) > LONGEST_MOVE;
+      if (!stopped) vehicle = next;
+    }
+    const Point error = {scatter(random), scatter(random)};
+    guide.See({vehicle.position + error, vehicle.course, vehicle.speed});
+  }
+}
+
+class Guidance : public testing::Test {
+ protected:
+  Point At(Metres place) const { return map.At(place.x, place.y); }
+  std::optional<GuideFlags> See(Metres place, double course, double speed = 100) {
+    return guide.See({At(place), course, speed});
+  }
+  void ChooseArrival(Metres place) {
+    document->SetArrival(document.OnRoad(At(place)));
+    guide.engine.Reset();
+  }
+
+  TestMap map{DrivingSchool::Sketch()};
+  OpenDocument document{map};
+  ObjectRef<CRouteResult> planned =
+      document.PlanRoute(At(DrivingSchool::START), At(DrivingSchool::END));
+  Guide guide{document};
+};
+
+TEST_F(Guidance, ADriveSpeaksEveryManoeuvreTwiceInOrder) {
+  EXPECT_FALSE(document->GetRoute());
+  Drive(guide, document, planned);
+  EXPECT_THAT(guide.spoken,
+              ElementsAre("Within150 LeftMiddleTurn", "LeftMiddleTurn", "Within150 RightMiddleTurn",
+                          "RightMiddleTurn", "Within150 BifurcationLeft", "BifurcationLeft",
+                          "Within150 FollowRoundAbout RbExit2", "FollowRoundAbout RbExit2",
+                          "LeaveRoundAbout", "Within150 Arrival", "Arrival"));
+  EXPECT_EQ(guide.routes, 1);
+}
+
+TEST_F(Guidance, ADetourIsReroutedOnceAtFortyMetresFromTheLastMatch) {
+  EXPECT_EQ(See({300, 0}, EAST), GUIDE_ON_ROUTE | GUIDE_STEP_CHANGED | GUIDE_REROUTED);
+  // At the crossing only the route itself can be matched.
+  EXPECT_EQ(See({400, 0}, EAST), GUIDE_ON_ROUTE);
+  EXPECT_EQ(See({439.9, 0}, EAST), std::nullopt);
+  EXPECT_EQ(guide.routes, 1);
+  See({440, 0}, EAST);
+  EXPECT_EQ(guide.routes, 2);
+  EXPECT_EQ(document->GetDeparture().GetPoint(), At({440, 0}));
+
+  Drive(guide, document, document->GetRoute());
+  EXPECT_TRUE(guide.HasArrived());
+  EXPECT_EQ(guide.routes, 2);
+}
+
+TEST_F(Guidance, TheMatchNeverMovesBack) {
+  See({100, 0}, EAST);
+  See({200, 0}, EAST);
+  EXPECT_EQ(See({190, 0}, EAST), std::nullopt);
+  EXPECT_EQ(guide.engine.GetMatch().location.point, At({200, 0}));
+  EXPECT_EQ(See({400, -100}, NORTH), GUIDE_ON_ROUTE | GUIDE_STEP_CHANGED);
+  EXPECT_TRUE(See({200, 0}, EAST).value() & GUIDE_REROUTED);
+}
+
+TEST_F(Guidance, WithoutAPathThereIsNoRouteAndNoStep) {
+  EXPECT_EQ(See({100, 150}, EAST), std::nullopt);
+  See({100, 0}, EAST);
+  EXPECT_EQ(See(DrivingSchool::ISLAND, EAST), GUIDE_NO_PATH);
+  EXPECT_EQ(guide.engine.GetMatch().state, MATCH_NO_PATH);
+  EXPECT_FALSE(document->GetRoute());
+  EXPECT_FALSE(guide.engine.GetNextStep());
+  EXPECT_TRUE(See({100, 0}, EAST).value() & GUIDE_REROUTED);
+}
+
+TEST_F(Guidance, TheModelMeasuresFromTheVehicleWithTheSpeedsOfTheRoute) {
+  CurrentRouteSettings()->routeOptions.vehicle = VEHICLE_PEDESTRIAN;
+  const CGuidanceModel& model = *guide.model;
+  guide.model->Attach(document.Get());
+  CurrentRouteSettings()->routeOptions = {.speeds = {36, 36, 36, 36, 36, 36}};
+  ChooseArrival({950, -450});
+
+  See({100, 0}, EAST);
+  See({250.4, 0}, EAST);
+  EXPECT_EQ(model.GetStatus(), GUIDANCE_GUIDING);
+  EXPECT_EQ(model.MetresToManoeuvre(), 150);
+  EXPECT_EQ(model.RemainingMetres(), 150 + 800 + 158);
+  EXPECT_EQ(model.RemainingSeconds(), 111);
+  EXPECT_EQ(model.CurrentRoadName(), "Start Street/D1");
+  EXPECT_EQ(model.NextRoadLabel(), "");
+
+  See({500, -400}, EAST);
+  EXPECT_EQ(model.MetresToSigns(), 300);
+  EXPECT_EQ(model.NextRoadLabel(), "A7 Hilltop");
+}
+
+TEST_F(Guidance, PromptsAreTimedBySpeedAndGivenOnce) {
+  // A creeping vehicle counts as 8 m/s: it has missed the early window at 100 m.
+  See({300, 0}, EAST, 5);
+  See({360, 0}, EAST, 5);
+  EXPECT_THAT(guide.spoken, ElementsAre());
+  See({361, 0}, EAST, 5);
+  See({370, 0}, EAST, 5);
+  EXPECT_THAT(std::exchange(guide.spoken, {}), ElementsAre("LeftMiddleTurn"));
+
+  See({400, -135}, NORTH, 139);
+  EXPECT_THAT(guide.spoken, ElementsAre());
+  See({400, -136}, NORTH, 139);
+  See({400, -140}, NORTH, 50);
+  See({400, -150}, NORTH, 139);
+  EXPECT_THAT(guide.spoken, ElementsAre("Within250 RightMiddleTurn"));
+}
+
+TEST_F(Guidance, TheTriggerSpeaksOnlyWhileTheSoundIsOnAndNothingElseIsSpoken) {
+  std::filesystem::copy(BuiltDataPath("speech"), map.Folder().Native("speech"));
+  RecordingSoundSink sink;
+  CVoicePromptTrigger trigger;
+  trigger.Attach(guide.model);
+
+  sink.Hold();
+  See({230, 0}, EAST);
+  See({380, 0}, EAST);
+  EXPECT_EQ(guide.spoken.size(), 2u);
+  EXPECT_EQ(sink.Take().size(), 2u);  // the two phrases of the early prompt
+
+  CurrentRouteSettings()->soundOn = false;
+  See({400, -380}, NORTH);
+  EXPECT_EQ(guide.spoken.size(), 3u);
+  EXPECT_TRUE(sink.Take().empty());
+}
+
+TEST(GuidanceOnHighways, WarnsSoonerAndMovesAnArrivalOffAFootpath) {
+  MapSketch sketch;
+  sketch.Street({{0, 0}, {2000, 0}, {3000, 0}}, {.road_class = 0});
+  sketch.Road({{2000, 0}, {2000, 300}}, {.name = "Street"});
+  sketch.Road({{2000, 300}, {2100, 300}}, {.travel = Travel::CLOSED});
+  const TestMap map(sketch);
+  const OpenDocument document(map);
+  document->SetArrival(document.OnRoad(map.At(2050, 300)));
+  Guide guide(document);
+
+  guide.See({map.At(736, 0), EAST, 361});
+  EXPECT_EQ(document->GetArrival().GetPoint(), map.At(2000, 300));
+  EXPECT_THAT(guide.spoken, ElementsAre());
+  guide.See({map.At(737, 0), EAST, 361});
+  EXPECT_THAT(guide.spoken, ElementsAre("WithinAWhile RightMiddleTurn"));
+}
+
+class RealMap : public testing::TestWithParam<const char*> {};
+
+TEST_P(RealMap, DrivesReachTheirArrivalWithAndWithoutNoise) {
+  SKIP_WITHOUT_TEST_DATA();
+  constexpr int DRIVES = 15;
+  constexpr int32_t MIN_LENGTH = 5000;
+  constexpr int32_t MAX_LENGTH = 40'000;
+  const TestMap map = TestMap::Real(GetParam());
+  const OpenDocument document(map);
+  std::mt19937 random(2);
+  const auto somewhere = [&] {
+    const auto& points = map.Source().roads[random() % map.Source().roads.size()].points;
+    return RectAround(map.At(points[0]), map.At(points[1])).Centre();
+  };
+  for (int drives = 0; drives < DRIVES;) {
+    const Point from = somewhere();
+    const auto route = document.PlanRoute(from, somewhere());
+    const int32_t length = route ? route->elements[0].distance : 0;
+    if (length < MIN_LENGTH || length > MAX_LENGTH) continue;
+    ++drives;
+    for (const int noise : {0, 30}) {
+      SCOPED_TRACE(testing::Message() << "drive " << drives << ", noise " << noise);
+      Guide guide(document);
+      Drive(guide, document, route, noise);
+      EXPECT_TRUE(guide.HasArrived());
+      EXPECT_LE(guide.model->RemainingMetres(), 10);
+      EXPECT_EQ(guide.routes, 1);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Guidance, RealMap, testing::Values("monaco", "north-bayreuth"));
+
+}  // namespace
+}  // namespace tarnwick

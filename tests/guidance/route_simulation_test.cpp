@@ -1,0 +1,76 @@
+#include "engine/guidance/route_simulation.h"
+
+#include <gtest/gtest.h>
+
+#include "support/fake_clock.h"
+#include "support/maps/open_document.h"
+#include "support/printers.h"
+
+namespace tarnwick {
+namespace {
+
+class RouteSimulation : public testing::Test {
+ protected:
+  static MapSketch Sketch() {
+    MapSketch sketch;
+    sketch.Road({{0, 0}, {100, 0}, {200, 0}});
+    sketch.Road({{200, 0}, {200, 400}}, {.road_class = 0});
+    return sketch;
+  }
+  // 10 and 20 metres a second.
+  RouteSimulation() { CurrentRouteSettings()->routeOptions.speeds = {36, 1, 1, 1, 1, 72}; }
+
+  void Start(Point from, Point to) {
+    simulation.Start(document->GetMapDatabase(), document.PlanRoute(from, to));
+  }
+  Point After(uint32_t milliseconds) {
+    clock.Advance(milliseconds);
+    EXPECT_TRUE(simulation.GetFix(state, fix));
+    return fix.position;
+  }
+
+  FakeClock clock;
+  TestMap map{Sketch()};
+  OpenDocument document{map};
+  CRouteSimulation simulation;
+  GpsState state = GPS_STATE_OFF;
+  NavFix fix;
+};
+
+TEST_F(RouteSimulation, DrivesAtEachRoadsSpeedAndStartsOver) {
+  EXPECT_FALSE(simulation.GetFix(state, fix));
+  EXPECT_EQ(state, GPS_STATE_PORT_OPEN);
+
+  Start(map.At(50, 0), map.At(200, 300));
+  EXPECT_EQ(After(9000), map.At(50, 0));
+  EXPECT_EQ(After(1000), map.At(60, 0));
+  EXPECT_EQ(fix.speed, 100);
+  EXPECT_NEAR(fix.course, PI / 2, 1e-9);
+  EXPECT_TRUE(fix.IsUsable());
+  EXPECT_LE(PointDistance(map.At(LonLat{fix.longitude, fix.latitude}), fix.position), 1);
+
+  simulation.ResetClock();
+  EXPECT_EQ(After(60'000), map.At(60, 0));
+  EXPECT_EQ(After(19'000), map.At(200, 100));
+  EXPECT_EQ(fix.speed, 200);
+  EXPECT_EQ(After(11'000), map.At(60, 0));
+  EXPECT_EQ(After(100'000 * 30'000u + 1000), map.At(70, 0));
+
+  CurrentRouteSettings()->routeOptions.vehicle = VEHICLE_PEDESTRIAN;
+  After(0);
+  EXPECT_EQ(fix.speed, 13);
+}
+
+TEST_F(RouteSimulation, StaysBetweenTwoPointsOfOneRoadEvenWhenTheyCoincide) {
+  Start(map.At(130, 0), map.At(80, 0));
+  After(0);
+  EXPECT_EQ(After(4000), map.At(90, 0));
+  EXPECT_EQ(After(2000), map.At(120, 0));
+
+  Start(map.At(130, 0), map.At(130, 0));
+  After(0);
+  EXPECT_EQ(After(500), map.At(130, 0));
+}
+
+}  // namespace
+}  // namespace tarnwick
