@@ -22,7 +22,8 @@ void ForEachPosition(const MapSource& source, Visit visit) {
   const auto visit_polygon = [&](const SourcePolygon& polygon) {
     for (const SourceRing& ring : polygon) std::ranges::for_each(ring, visit);
   };
-  for (const SourcePlace& place : source.places) std::ranges::for_each(place.outline, visit_polygon);
+  for (const SourcePlace& place : source.places)
+    std::ranges::for_each(place.outline, visit_polygon);
   for (const SourceArea& area : source.areas) visit_polygon(area.polygon);
   for (const SourceRoad& road : source.roads) std::ranges::for_each(road.points, visit);
   for (const SourcePoi& poi : source.pois) visit(poi.position);
@@ -69,21 +70,31 @@ ProjectionParams FrameSource(const MapSource& source, const std::optional<Projec
   CLambertProjection lambert;
   lambert.SetParameters(values);
   Rect needed = EMPTY_BOUNDS;
-  ForEachPosition(source, [&](LonLat p) {
-    needed = RectUnion(needed, lambert.ProjectToTenths(p.lon, p.lat));
-  });
+  ForEachPosition(
+      source, [&](LonLat p) { needed = RectUnion(needed, lambert.ProjectToTenths(p.lon, p.lat)); });
 
   // The square hangs on two corners of the bounds only, and the parallels bend away between them.
-  for (double margin = FIRST_MARGIN;; margin *= MARGIN_GROWTH) {
-    const GeoBounds bounds = {Rounded(tight.west - margin), Rounded(tight.south - margin),
-                              Rounded(tight.east + margin), Rounded(tight.north + margin)};
+  // Only the sides that fall short move: moving the others would turn the corners further inward.
+  GeoBounds margins = {FIRST_MARGIN, FIRST_MARGIN, FIRST_MARGIN, FIRST_MARGIN};
+  for (;;) {
+    const GeoBounds bounds = {
+        Rounded(tight.west - margins.west), Rounded(tight.south - margins.south),
+        Rounded(tight.east + margins.east), Rounded(tight.north + margins.north)};
     if (bounds.south < -LAST_LATITUDE || bounds.north > LAST_LATITUDE ||
         std::max(bounds.east - bounds.west, bounds.north - bounds.south) > WIDEST_SPAN) {
       throw SourceError("the source covers too much of the globe for one map");
     }
     const Point south_west = lambert.ProjectToTenths(bounds.west, bounds.south);
     const Point north_east = lambert.ProjectToTenths(bounds.east, bounds.north);
-    if (RectInside(needed.Grown(1), {south_west.x, north_east.y, north_east.x, south_west.y})) {
+    if (south_west.x >= needed.x0) {
+      margins.west *= MARGIN_GROWTH;
+    } else if (south_west.y <= needed.y1) {
+      margins.south *= MARGIN_GROWTH;
+    } else if (north_east.x <= needed.x1) {
+      margins.east *= MARGIN_GROWTH;
+    } else if (north_east.y >= needed.y0) {
+      margins.north *= MARGIN_GROWTH;
+    } else {
       values.bounds = bounds;
       return ProjectionParams::Encode(values).value();
     }

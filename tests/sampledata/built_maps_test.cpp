@@ -1,0 +1,140 @@
+// The sample country and the real maps, read back and compared with their sources.
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "foundation/core/code_page.h"
+#include "mapbuilder/map_builder.h"
+#include "mapcheck/map_checker.h"
+#include "mapdb/roads/road_accessor.h"
+#include "mapdb/roads/road_network.h"
+#include "samplecountry/sample_country.h"
+#include "support/maps/test_map.h"
+#include "support/printers.h"
+#include "support/test_data.h"
+
+namespace tarnwick {
+namespace {
+
+// The shape holds the road's points in order; any other lies on the way between two of them.
+bool FollowsRoad(const CPairArray& shape, const SourceRoad& road, const TestMap& map) {
+  int at = 0;
+  Point from = map.At(road.points[0]);
+  if (shape[0] != from) return false;
+  for (const LonLat position : road.points) {
+    const Point to = map.At(position);
+    for (; at < shape.Count() && shape[at] != to; ++at) {
+      const int64_t off_line = std::abs(Cross64(to - from, shape[at] - from));
+      if (off_line > 3 * int64_t{PointDistance(from, to)}) return false;
+    }
+    from = to;
+  }
+  return at == shape.Count() - 1;
+}
+
+void ExpectRoadsOfSource(const TestMap& map) {
+  RoadAccessor roads(map.Database());
+  const CRoadNetwork& network = map.Database()->GetRoadNetwork();
+  std::map<int, std::set<int32_t>> nodes;
+  for (const SourceRoad& road : map.Source().roads) {
+    SCOPED_TRACE(road.id);
+    CPairArray shape;
+    for (const int32_t id : map.Numbering().Segments({road.id})) {
+      const CPairArray points = roads.GetSegmentPoints(id);
+      shape.AppendAll(points.Span().subspan(shape.IsEmpty() ? 0 : 1));
+      const SegmentDetails details = roads.GetSegmentDetails(id);
+      ASSERT_EQ(ToUtf8(details.name), road.name);
+      ASSERT_EQ(ToUtf8(details.second_name), road.number);
+      ASSERT_EQ(IsRoundaboutForm(details.form), road.form == RoadForm::ROUNDABOUT);
+      ASSERT_EQ(details.ramp == RAMP_EXIT, road.form == RoadForm::EXIT);
+      ASSERT_EQ(details.ramp == RAMP_ACCESS, road.form == RoadForm::ACCESS);
+      ASSERT_EQ(network.ReadSegment(id).RoadClass(), road.road_class);
+      const bool both = road.travel == Travel::BOTH;
+      ASSERT_EQ(network.ReadSegment(id).IsDrivable(), both || road.travel == Travel::FORWARD);
+      ASSERT_EQ(network.ReadSegment(-id).IsDrivable(), both || road.travel == Travel::BACKWARD);
+    }
+    ASSERT_TRUE(FollowsRoad(shape, road, map));
+    nodes[road.from].insert(map.Segment(road.id));
+    nodes[road.to].insert(map.Segment(-road.id));
+  }
+  for (const auto& [node, members] : nodes) {
+    const std::vector others(std::next(members.begin()), members.end());
+    ASSERT_TRUE(std::ranges::equal(network.NodeRing(*members.begin()), others)) << node;
+  }
+}
+
+void ExpectAreasOfSource(const TestMap& map) {
+  struct Sums {
+    double source = 0;
+    double perimeter = 0;
+    double built = 0;
+  };
+  std::map<std::pair<int, std::string>, Sums> areas;  // by layer and name
+  const auto add = [&](int layer, const std::string& name, const SourcePolygon& polygon) {
+    Sums& sums = areas[{layer, name}];
+    for (const SourceRing& ring : polygon) {
+      int64_t doubled = 0;
+      Point from = map.At(ring.back());
+      for (const LonLat position : ring) {
+        const Point to = map.At(position);
+        doubled += Cross64(from, to);
+        sums.perimeter += PointDistance(from, to);
+        from = to;
+      }
+      sums.source += std::abs(doubled) / (&ring == &polygon[0] ? 2.0 : -2.0);
+    }
+  };
+  for (const SourcePlace& place : map.Source().places) {
+    for (const SourcePolygon& polygon : place.outline) add(ADMIN_CELL_LAYER, place.name, polygon);
+  }
+  for (const SourceArea& area : map.Source().areas) {
+    add(area.cover == Cover::GREEN ? GREEN_SPACE_LAYER : WATER_LAYER, area.name, area.polygon);
+  }
+  CMapDatabase& database = *map.Database();
+  for (int layer = FIRST_AREA_LAYER; layer <= LAST_AREA_LAYER; ++layer) {
+    const CQuadNodeStore& nodes = database.GetLayerDirectory().OpenQuadLayer(layer).GetNodeStore();
+    nodes.ForEachLeaf([&](const QuadLeaf& leaf) {
+      CAreaTable table;
+      table.Open(database.GetStore(), leaf.table);
+      for (int32_t i = 0; i < table.FeatureCount(); ++i) {
+        areas[{layer, ToUtf8(table.ReadAttributes(i).name)}].built +=
+            DoubledMeshArea(table.ReadTriangles(i)) / 2.0;
+      }
+      return true;
+    });
+  }
+  // A cut moves an edge by less than a map unit.
+  for (const auto& [key, sums] : areas) {
+    EXPECT_NEAR(sums.built, sums.source, sums.perimeter / 2) << key.second;
+  }
+}
+
+void ExpectSoundAndTrue(const TestMap& map) {
+  EXPECT_THAT(CheckMap(*map.Database()), testing::IsEmpty());
+  ExpectRoadsOfSource(map);
+  ExpectAreasOfSource(map);
+  EXPECT_EQ(map.Database()->GetDefaultCentre(), map.At(map.Source().view->centre));
+  EXPECT_EQ(map.Database()->GetDefaultZoom(), map.Source().view->zoom);
+}
+
+TEST(BuiltMap, SampleCountryIsTrueToItsSource) { ExpectSoundAndTrue(TestMap::Sample()); }
+
+TEST(BuiltMap, RealMapsAreTrueToTheirSources) {
+  SKIP_WITHOUT_TEST_DATA();
+  ExpectSoundAndTrue(TestMap::Real("monaco"));
+  const TestMap countryside = TestMap::Real("north-bayreuth");
+  ExpectSoundAndTrue(countryside);
+  ExpectSoundAndTrue(TestMap(countryside.Source(), {.tile_features = 8}));
+}
+
+TEST(BuiltMap, BuildingAgainGivesTheSameBytes) {
+  const TempFolder folder;
+  BuildMap(GenerateCountry(), folder.Native("again.fdb"));
+  EXPECT_TRUE(ReadFileBytes(folder.Native("again.fdb")) ==
+              ReadFileBytes(BuiltDataPath("Valdoree.fdb")));
+}
+
+}  // namespace
+}  // namespace tarnwick
