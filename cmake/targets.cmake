@@ -1,8 +1,8 @@
-# tarnwick_library(NAME [FOLDERS ...] [TREES ...] [USES ...])
-# A static library of the .cpp files that lie directly in FOLDERS or anywhere below TREES. A file
-# named main.cpp belongs to a program, not to the library.
+# tarnwick_library(NAME [FOLDERS ...] [TREES ...] [EXCEPT ...] [USES ...])
+# A static library of the .cpp files that lie directly in FOLDERS or anywhere below TREES, but not
+# below EXCEPT. A file named main.cpp belongs to a program, not to the library.
 function(tarnwick_library name)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;TREES;USES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FOLDERS;TREES;EXCEPT;USES" ${ARGN})
   set(sources)
   foreach(folder ${ARG_FOLDERS})
     file(GLOB found CONFIGURE_DEPENDS ${folder}/*.cpp)
@@ -11,6 +11,9 @@ function(tarnwick_library name)
   foreach(tree ${ARG_TREES})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${tree}/*.cpp)
     list(APPEND sources ${found})
+  endforeach()
+  foreach(tree ${ARG_EXCEPT})
+    list(FILTER sources EXCLUDE REGEX "/${tree}/")
   endforeach()
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(sources)

@@ -3,97 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <optional>
 
 #include "foundation/core/fatal.h"
 #include "gui/graphics/circle_step.h"
+#include "gui/graphics/line_walker.h"
 #include "gui/graphics/raster.h"
 #include "gui/graphics/raster_support.h"
 
 namespace tarnwick {
 namespace {
-
-// The steps of a line that lie within a rectangle, from its upper end downwards.
-class LineWalk {
- public:
-  static std::optional<LineWalk> Within(const Rect& area, Point a, Point b);
-
-  // +1 when the line runs to the right, else -1.
-  int Direction() const { return direction_; }
-
-  template <typename Visit>
-  void ForEachPoint(Visit visit) const {
-    const Point major_step = x_major_ ? Point{direction_, 0} : Point{0, 1};
-    const Point minor_step = x_major_ ? Point{0, 1} : Point{direction_, 0};
-    Point at = first_;
-    int64_t error = error_;
-    for (int left = count_; left > 0; --left) {
-      visit(at.x, at.y);
-      at = at + major_step;
-      error += 2 * minor_;
-      if (error >= 0) {
-        at = at + minor_step;
-        error -= 2 * major_;
-      }
-    }
-  }
-
- private:
-  // Distances from the start along one axis, both inclusive.
-  struct Range {
-    int64_t low;
-    int64_t high;
-  };
-
-  // The first step whose minor offset is at least `offset`, which is 1 .. minor.
-  int64_t FirstStepAt(int64_t offset) const {
-    return FloorDivide(WideInt{major_} * (2 * offset - 1) + 2 * minor_ - 1, 2 * minor_).quotient;
-  }
-
-  Point first_;
-  int count_ = 0;
-  int direction_ = 1;
-  bool x_major_ = true;
-  int64_t major_ = 0;
-  int64_t minor_ = 0;
-  int64_t error_ = 0;
-};
-
-std::optional<LineWalk> LineWalk::Within(const Rect& area, Point a, Point b) {
-  if (IsBefore(b, a)) std::swap(a, b);
-  const Rect box = RectIntersection(RectAround(a, b), area);
-  if (box.IsEmpty()) return std::nullopt;
-
-  LineWalk walk;
-  const int64_t dx = std::abs(int64_t{b.x} - a.x);
-  const int64_t dy = int64_t{b.y} - a.y;
-  walk.direction_ = b.x >= a.x ? 1 : -1;
-  walk.x_major_ = dx >= dy;
-  walk.major_ = std::max(dx, dy);
-  walk.minor_ = std::min(dx, dy);
-
-  const Range across = b.x >= a.x ? Range{int64_t{box.x0} - a.x, int64_t{box.x1} - a.x}
-                                  : Range{int64_t{a.x} - box.x1, int64_t{a.x} - box.x0};
-  const Range down = {int64_t{box.y0} - a.y, int64_t{box.y1} - a.y};
-  Range steps = walk.x_major_ ? across : down;
-  const Range offsets = walk.x_major_ ? down : across;
-  if (offsets.low > 0) steps.low = std::max(steps.low, walk.FirstStepAt(offsets.low));
-  if (offsets.high < walk.minor_) {
-    steps.high = std::min(steps.high, walk.FirstStepAt(offsets.high + 1) - 1);
-  }
-  if (steps.low > steps.high) return std::nullopt;
-
-  const Division offset =
-      steps.low == 0
-          ? Division{0, walk.major_}
-          : FloorDivide(WideInt{2 * walk.minor_} * steps.low + walk.major_, 2 * walk.major_);
-  walk.error_ = offset.remainder - 2 * walk.major_;
-  walk.first_ = {
-      static_cast<int>(a.x + walk.direction_ * (walk.x_major_ ? steps.low : offset.quotient)),
-      static_cast<int>(a.y + (walk.x_major_ ? offset.quotient : steps.low))};
-  walk.count_ = static_cast<int>(steps.high - steps.low + 1);
-  return walk;
-}
 
 // The shape of a round pen, row by row.
 class Pen {
@@ -186,13 +104,13 @@ void RasteriseLine(const Rect& clip, Point a, Point b, int mode, int radius, Pix
   if (radius < mode || clip.IsEmpty()) return;
   radius = std::min(radius, MAX_PEN_RADIUS);
   const bool thin = radius == mode;
-  const std::optional<LineWalk> walk = LineWalk::Within(clip.Grown(thin ? 0 : radius), a, b);
-  if (!walk) return;
-  if (thin) return walk->ForEachPoint(pixel);
+  const LineWalker walk(a, b, clip.Grown(thin ? 0 : radius));
+  if (walk.Remaining() == 0) return;
+  if (thin) return walk.ForEachPoint(pixel);
 
   const Pen pen(mode, radius);
-  PenSweep sweep(pen, walk->Direction(), span);
-  walk->ForEachPoint([&](int x, int y) { sweep.Add(x, y); });
+  PenSweep sweep(pen, walk.Direction(), span);
+  walk.ForEachPoint([&](int x, int y) { sweep.Add(x, y); });
   sweep.Flush();
 }
 

@@ -8,7 +8,10 @@
 namespace tarnwick {
 namespace {
 
-// The point at a distance from `from` toward `to`, which lies `length` away.
+int32_t NotBelowZero(int64_t value) { return std::max(ClampToInt32(value), 0); }
+
+}  // namespace
+
 Point PointAlong(Point from, Point to, int64_t length, int64_t distance) {
   if (distance <= 0) return from;
   if (distance >= length) return to;
@@ -17,10 +20,6 @@ Point PointAlong(Point from, Point to, int64_t length, int64_t distance) {
   };
   return {advance(from.x, to.x), advance(from.y, to.y)};
 }
-
-int32_t NotBelowZero(int64_t value) { return std::max(ClampToInt32(value), 0); }
-
-}  // namespace
 
 void RoadAccessor::SetMap(const ObjectRef<CMapDatabase>& map) {
   map_ = map;

@@ -22,6 +22,9 @@ struct SegmentDetails {
   int importance = 0;
 };
 
+// The point at a distance from `from` toward `to`, which lies `length` away.
+Point PointAlong(Point from, Point to, int64_t length, int64_t distance);
+
 inline void ReversePointList(CPairArray& points) { std::reverse(points.begin(), points.end()); }
 
 // Reads the shapes and names of road segments and converts between descriptions of a place on

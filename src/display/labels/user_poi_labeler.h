@@ -1,0 +1,31 @@
+#pragma once
+
+#include "display/labels/icon_candidate.h"
+#include "display/labels/labeler.h"
+#include "mapdb/poi/poi_category_source.h"
+#include "mapdb/projection/map_projection.h"
+
+namespace tarnwick {
+
+// Draws the icons of the user's own POIs that lie on the map, whatever the style sheet says.
+class CUserPoiLabeler : public CObject {
+ public:
+  static constexpr int LAST_ZOOM = 6;
+
+  explicit CUserPoiLabeler(const LabelScene& scene) : scene_(scene) {}
+
+  // The icons that find room are appended to `icons`. It changes the map's open layer.
+  void Draw(const CPoiCategorySource& categories, CIconCandidateArray& icons);
+
+ private:
+  Rect MapExtent() const { return {0, 0, projection_.GetSize(), projection_.GetSize()}; }
+  // The longitudes and latitudes around a rectangle of the map, in the units of the POI store.
+  Rect WindowAround(const Rect& rect) const;
+  // Nothing for a position off the map.
+  std::optional<Point> ToMap(Point position) const;
+
+  const LabelScene& scene_;
+  CMapProjection projection_;
+};
+
+}  // namespace tarnwick
