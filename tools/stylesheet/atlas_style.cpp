@@ -51,7 +51,7 @@ constexpr RoadLook ROADS[] = {
      {0xD89838},
      5,
      {WHITE, {0xC03028}, 8},
-     {15, 13, 9, 7, 5, 4, 3, 3, 2, 2}},
+     {15, 13, 9, 7, 5, 4, 3, 3, 2, 2, 1}},
     {{0xA84828},
      {0xF89868},
      {0xE07048},
@@ -76,11 +76,11 @@ struct TownLook {
   int last_zoom;
 };
 
-// From hamlets to cities.
+// From hamlets to cities. A name starts at the middle of its dot, and would cut into a larger one.
 constexpr TownLook TOWNS[] = {{{0x605850}, 2, FONT_SMALL, 7},
                               {{0x484038}, 3, FONT_NORMAL, 9},
-                              {INK, 4, FONT_BOLD, 11},
-                              {{0x901828}, 5, FONT_LARGE, 15}};
+                              {INK, 3, FONT_BOLD, 11},
+                              {{0x901828}, 4, FONT_LARGE, 15}};
 
 // The raster side layers: one of each area layer for each of these shifts, then one of each of the
 // two highest road layers for all shifts but the first. A raster serves from the zoom level of its
