@@ -14,7 +14,7 @@ std::optional<PlaceChoice> PlaceChooser::Choose() {
   CMapProjection projection;
   projection.Attach(*map_);
   Point start = document_.GetCenter();
-  if (!PointInRect(start, {0, 0, projection.GetSize(), projection.GetSize()}))
+  if (!PointInRect(start, projection.Square()))
     start = map_->GetDefaultCentre();
 
   const std::optional<CChosenLocation> chosen =

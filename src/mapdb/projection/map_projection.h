@@ -26,6 +26,7 @@ class CMapProjection : public CObject {
   const GeoBounds& GetBounds() const { return bounds_; }
   // The width and the height of the map in its units.
   int32_t GetSize() const { return size_; }
+  Rect Square() const { return {0, 0, size_, size_}; }
 
  private:
   CLambertProjection lambert_;

@@ -1,5 +1,7 @@
 #include "support/gui/ui_thread.h"
 
+#include <SDL.h>
+
 #include <utility>
 
 namespace tarnwick {
@@ -7,6 +9,7 @@ namespace tarnwick {
 UiThread::UiThread()
     : thread_([this] {
         while (!ending_) RunNextTask();
+        SDL_TLSCleanup();  // or the leak checker finds what a clipboard call left behind
         GiveTurnTo(Turn::TEST);
       }) {
   AwaitTurn(Turn::TEST);
