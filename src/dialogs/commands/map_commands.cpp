@@ -2,6 +2,7 @@
 
 #include "dialogs/commands/place_chooser.h"
 #include "dialogs/search/search_dialogs.h"
+#include "display/views/map_view.h"
 #include "engine/document/view_fit.h"
 #include "engine/preferences/preferences.h"
 #include "engine/routing/road_snapper.h"
@@ -41,17 +42,7 @@ bool SelectRoutePoint(CMapDocument& document, bool departure, bool car) {
   const auto* node = std::get_if<RoadLocation>(&*place);
   const std::optional<RoadLocation> location =
       node ? *node : SnapPointToRoad(document.GetMapDatabase(), PointOf(*place), car);
-  if (!location) {
-    ShowMessage(departure ? MSG_DEPARTURE_TOO_FAR : MSG_ARRIVAL_TOO_FAR);
-    return false;
-  }
-  const NetworkPosition position = {.at_node = node != nullptr, .location = *location};
-  if (departure) {
-    document.SetDeparture(position);
-  } else {
-    document.SetArrival(position);
-  }
-  return true;
+  return SetRoutePoint(document, departure, location, node != nullptr);
 }
 
 bool ComputeRoute(CMapDocument& document, bool report) {

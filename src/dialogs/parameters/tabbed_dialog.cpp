@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "dialogs/common/dialog_layout.h"
 #include "foundation/locale/messages.h"
+#include "gui/services/dialog_layout.h"
 
 namespace tarnwick {
 namespace {

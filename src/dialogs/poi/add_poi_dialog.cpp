@@ -1,12 +1,12 @@
 #include "dialogs/poi/add_poi_dialog.h"
 
 #include "dialogs/common/choice_field.h"
-#include "dialogs/common/dialog_layout.h"
 #include "dialogs/poi/poi_type_dialog.h"
 #include "foundation/locale/built_in_images.h"
 #include "foundation/locale/messages.h"
 #include "gui/controls/edit_field.h"
 #include "gui/services/dialog.h"
+#include "gui/services/dialog_layout.h"
 #include "mapdb/poi/poi_category_model.h"
 
 namespace tarnwick {

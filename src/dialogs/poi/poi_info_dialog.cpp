@@ -1,6 +1,5 @@
 #include "dialogs/poi/poi_info_dialog.h"
 
-#include "dialogs/common/dialog_layout.h"
 #include "engine/search/area_tree.h"
 #include "engine/search/poi_geography.h"
 #include "foundation/locale/coordinate_text.h"
@@ -12,6 +11,7 @@
 #include "gui/graphics/canvas.h"
 #include "gui/graphics/image.h"
 #include "gui/services/dialog.h"
+#include "gui/services/dialog_layout.h"
 #include "mapdb/places/admin_area_section.h"
 #include "mapdb/poi/poi_category_model.h"
 
@@ -20,18 +20,6 @@ namespace {
 
 constexpr int MARGIN = 8;
 constexpr int LABEL_RISE = 16;  // from a field's top to its label's
-
-// From the area itself upward, without the root.
-CStringArray AreaNames(const CAdminAreaTable& areas, int32_t area_id) {
-  CStringArray names;
-  for (int32_t index = FindArea(areas, area_id); index != NO_AREA;) {
-    const AdminArea area = areas.ReadArea(index);
-    if (area.id == 0) break;
-    names.Append(areas.GetName(index));
-    index = area.parent;
-  }
-  return names;
-}
 
 class CPoiInfoDialog : public CDialog {
  public:
@@ -111,7 +99,7 @@ PoiInfoResult RunPoiInfoDialog(const ObjectRef<CMapDatabase>& map, int32_t poi_i
   CPoiGeography geography;
   geography.Attach(map);
   CStringArray areas =
-      AreaNames(map->GetAdminSection().GetAreaTable(), geography.AreaAt(poi.position));
+      AreaNames(map->GetAdminSection().GetAreaTable(), geography.AreaAt(poi.position), false);
   const PoiAction action = MakeRef<CPoiInfoDialog>(poi, std::move(areas))->Run();
   return {action, geography.Project(poi.position), poi.position};
 }

@@ -1,6 +1,5 @@
 #include "dialogs/poi/poi_type_dialog.h"
 
-#include "dialogs/common/dialog_layout.h"
 #include "foundation/core/path.h"
 #include "foundation/locale/built_in_images.h"
 #include "foundation/locale/messages.h"
@@ -9,6 +8,7 @@
 #include "gui/desktop/ui_colour.h"
 #include "gui/graphics/bmp_file.h"
 #include "gui/graphics/image.h"
+#include "gui/services/dialog_layout.h"
 #include "gui/services/file_open_dialog.h"
 #include "gui/services/message_box.h"
 #include "mapdb/poi/poi_category_model.h"

@@ -1,13 +1,13 @@
 #include "dialogs/poi/poi_types_dialog.h"
 
 #include "dialogs/common/choice_list_model.h"
-#include "dialogs/common/dialog_layout.h"
 #include "dialogs/poi/poi_type_dialog.h"
 #include "engine/search/search_progress.h"
 #include "foundation/locale/messages.h"
 #include "gui/controls/button.h"
 #include "gui/controls/list_view.h"
 #include "gui/services/dialog.h"
+#include "gui/services/dialog_layout.h"
 #include "gui/services/message_box.h"
 #include "mapdb/poi/poi_category_model.h"
 

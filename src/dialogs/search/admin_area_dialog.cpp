@@ -1,8 +1,8 @@
 #include "dialogs/search/admin_area_dialog.h"
 
-#include "dialogs/common/dialog_layout.h"
 #include "engine/search/area_tree.h"
 #include "foundation/locale/messages.h"
+#include "gui/services/dialog_layout.h"
 
 namespace tarnwick {
 

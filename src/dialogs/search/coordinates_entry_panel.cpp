@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "dialogs/common/dialog_layout.h"
 #include "foundation/core/text.h"
 #include "foundation/locale/coordinate_text.h"
 #include "gui/graphics/ui_text.h"
+#include "gui/services/dialog_layout.h"
 
 namespace tarnwick {
 namespace {

@@ -1,7 +1,7 @@
 #include "dialogs/search/coordinates_tab.h"
 
-#include "dialogs/common/dialog_layout.h"
 #include "foundation/locale/coordinate_text.h"
+#include "gui/services/dialog_layout.h"
 #include "gui/services/host_services.h"
 #include "gui/services/message_box.h"
 

@@ -1,6 +1,5 @@
 #include "dialogs/search/house_number_dialog.h"
 
-#include "dialogs/common/dialog_layout.h"
 #include "engine/search/house_number_finder.h"
 #include "engine/search/result_labels.h"
 #include "engine/search/search_words.h"
@@ -10,6 +9,7 @@
 #include "gui/controls/edit_field.h"
 #include "gui/controls/list_view.h"
 #include "gui/services/dialog.h"
+#include "gui/services/dialog_layout.h"
 #include "gui/services/message_box.h"
 #include "mapdb/places/admin_area_section.h"
 

@@ -1,12 +1,12 @@
 #include "dialogs/search/poi_search_form.h"
 
-#include "dialogs/common/dialog_layout.h"
 #include "engine/preferences/preferences.h"
 #include "engine/rounding.h"
 #include "engine/search/result_labels.h"
 #include "engine/search/search_hit.h"
 #include "engine/search/search_words.h"
 #include "foundation/locale/messages.h"
+#include "gui/services/dialog_layout.h"
 #include "gui/services/host_services.h"
 #include "gui/services/message_box.h"
 

@@ -1,9 +1,9 @@
 #include "dialogs/search/positioning_dialog.h"
 
-#include "dialogs/common/dialog_layout.h"
 #include "foundation/locale/messages.h"
 #include "gui/controls/button.h"
 #include "gui/services/dialog.h"
+#include "gui/services/dialog_layout.h"
 
 namespace tarnwick {
 namespace {

@@ -1,9 +1,9 @@
 #include "dialogs/search/search_form.h"
 
-#include "dialogs/common/dialog_layout.h"
 #include "engine/preferences/preferences.h"
 #include "engine/search/locators.h"
 #include "foundation/locale/messages.h"
+#include "gui/services/dialog_layout.h"
 
 namespace tarnwick {
 

@@ -1,8 +1,8 @@
 #include "dialogs/search/search_page.h"
 
-#include "dialogs/common/dialog_layout.h"
 #include "foundation/locale/messages.h"
 #include "gui/graphics/ui_text.h"
+#include "gui/services/dialog_layout.h"
 
 namespace tarnwick {
 namespace {

@@ -26,6 +26,17 @@ bool IsAreaWithin(const CAdminAreaTable& areas, int32_t id, int32_t outer_id) {
   return false;
 }
 
+CStringArray AreaNames(const CAdminAreaTable& areas, int32_t id, bool with_root) {
+  CStringArray names;
+  for (int32_t index = FindArea(areas, id); index != NO_AREA;) {
+    const AdminArea area = areas.ReadArea(index);
+    if (area.id == 0 && !with_root) break;
+    names.Append(areas.GetName(index));
+    index = area.parent;
+  }
+  return names;
+}
+
 int32_t CommonArea(const CAdminAreaTable& areas, int32_t a, int32_t b) {
   int32_t earlier = FindArea(areas, a);
   int32_t later = FindArea(areas, b);

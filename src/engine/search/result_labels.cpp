@@ -2,6 +2,7 @@
 
 #include "engine/rounding.h"
 #include "engine/search/area_tree.h"
+#include "foundation/core/join.h"
 #include "foundation/core/text.h"
 
 namespace tarnwick {
@@ -20,19 +21,19 @@ int32_t DistanceStep(int32_t metres) {
 }  // namespace
 
 String FormatAdminPath(const CAdminAreaTable& areas, int32_t area_id) {
-  String path;
-  for (int32_t index = FindArea(areas, area_id); index != NO_AREA;
-       index = areas.ReadArea(index).parent) {
-    path += (path.IsEmpty() ? " (" : "/") + areas.GetName(index);
-  }
-  return path.IsEmpty() ? path : path + ")";
+  const CStringArray names = AreaNames(areas, area_id, true);
+  return names.IsEmpty() ? String() : " (" + StrJoin(names.Span(), "/") + ")";
+}
+
+String FormatDistance(int32_t metres) {
+  if (metres <= 1000) return StrFromInt(metres) + " m";
+  const int32_t hundreds = RoundToStep(metres, 100) / 100;
+  return StrFromInt(hundreds / 10) + (hundreds % 10 != 0 ? "." + StrFromInt(hundreds % 10) : "") +
+         " km";
 }
 
 String FormatPoiHitDistance(int32_t metres) {
-  const int32_t rounded = RoundToStep(metres, DistanceStep(metres));
-  if (rounded <= 1000) return StrFromInt(rounded) + " m";
-  const int32_t tenths = rounded / 100 % 10;
-  return StrFromInt(rounded / 1000) + (tenths != 0 ? "." + StrFromInt(tenths) : "") + " km";
+  return FormatDistance(RoundToStep(metres, DistanceStep(metres)));
 }
 
 }  // namespace tarnwick

@@ -13,6 +13,9 @@ inline String PlaceLabel(const CAdminAreaTable& areas, const String& name, int32
   return name + FormatAdminPath(areas, area_id);
 }
 
+// "263 m" up to a kilometre, and then "1.3 km".
+String FormatDistance(int32_t metres);
+
 // The coarser the further: "5 m", "275 m", "1.1 km", "12 km".
 String FormatPoiHitDistance(int32_t metres);
 

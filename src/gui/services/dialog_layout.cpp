@@ -1,4 +1,4 @@
-#include "dialogs/common/dialog_layout.h"
+#include "gui/services/dialog_layout.h"
 
 #include "foundation/locale/messages.h"
 #include "gui/desktop/ui_colour.h"
