@@ -137,7 +137,11 @@ Rect CMapDocument::RotateBounds(const Rect& rect) const {
   return RotatedBounds(rect, view_.rotation);
 }
 
-int CMapDocument::GetRotationDegrees() const { return RoundToInt(ToDegrees(GetRotation())); }
+int CMapDocument::GetRotationDegrees() const {
+  // The sum swallows the last bits of the conversion's error, so that halves round up.
+  constexpr int HALF_TURN = 180;
+  return RoundToInt(ToDegrees(GetRotation()) + HALF_TURN) - HALF_TURN;
+}
 
 void CMapDocument::SetCenterAndRotation(Point centre, double radians) {
   radians = NormalizeAngle(radians);

@@ -23,7 +23,8 @@ class CNodeStateStore {
   static constexpr int32_t NO_NEXT = 0;
 
   // The network must stay open until Release. See StatePageCache for the file.
-  void Bind(const CRoadNetwork& roads, const ObjectRef<CFileStream>& file, int64_t offset);
+  void Bind(const CRoadNetwork& roads, const ObjectRef<CFileStream>& file, int64_t offset,
+            int32_t max_buffers);
   // False when the pages could not be written back.
   bool Release();
   int64_t EndOffset() const { return pages_.EndOffset(); }

@@ -32,7 +32,7 @@ CRouteCalculator::CRouteCalculator() : search_(MakeRef<CRouteSearchState>()) {}
 void CRouteCalculator::SetMap(const ObjectRef<CMapDatabase>& map,
                               const ObjectRef<CFileStream>& state_file, int64_t data_offset) {
   map_ = map;
-  search_->tree.Bind(map->GetRoadNetwork(), state_file, data_offset);
+  search_->tree.Bind(map->GetRoadNetwork(), state_file, data_offset, pages_in_memory_);
   request_ = {};
   valid_ = false;
 }

@@ -24,6 +24,8 @@ class CRouteCalculator : public CObject {
   // The tree is paged to the state file, from `data_offset` on. Without one it stays in memory.
   void SetMap(const ObjectRef<CMapDatabase>& map, const ObjectRef<CFileStream>& state_file = {},
               int64_t data_offset = 0);
+  // How many pages of the state file the next SetMap may keep in memory; at least 1.
+  void LimitPagesInMemory(int32_t count) { pages_in_memory_ = count; }
   // Writes the tree back and lets go of map and file. False when it could not all be written.
   bool Clear();
 
@@ -63,6 +65,7 @@ class CRouteCalculator : public CObject {
 
   ObjectRef<CMapDatabase> map_;
   ObjectRef<CRouteSearchState> search_;
+  int32_t pages_in_memory_ = 320;
   Request request_;
   bool valid_ = false;           // the tree belongs to the request
   bool tree_from_file_ = false;  // and so may be damaged

@@ -15,13 +15,14 @@ int64_t RoundUp(int64_t value, int64_t multiple) {
 
 }  // namespace
 
-void StatePageCache::Init(const ObjectRef<CFileStream>& file, int64_t offset, int32_t size) {
+void StatePageCache::Init(const ObjectRef<CFileStream>& file, int64_t offset, int32_t size,
+                          int32_t max_buffers) {
   const auto page_count = static_cast<int32_t>(RoundUp(size, PAGE_SIZE) / PAGE_SIZE);
   file_ = file;
   size_ = size;
   pages_ = CVector<Page>(page_count);
   blank_flags_ = CByteArray(page_count);
-  buffers_ = CVector<Buffer>(file ? std::min(page_count, MAX_BUFFERS) : page_count);
+  buffers_ = CVector<Buffer>(file ? std::min(page_count, max_buffers) : page_count);
   Reset();
   if (!file) return;
 

@@ -13,12 +13,11 @@ namespace tarnwick {
 class StatePageCache {
  public:
   static constexpr int32_t PAGE_SIZE = 8192;
-  static constexpr int32_t MAX_BUFFERS = 320;
   static constexpr uint8_t BLANK_BYTE = 0xFF;
 
   // Takes over the pages that the file holds after `offset`, or lengthens it to hold them. Without
   // a file every page stays in memory. Call Reset unless the file's bytes are wanted.
-  void Init(const ObjectRef<CFileStream>& file, int64_t offset, int32_t size);
+  void Init(const ObjectRef<CFileStream>& file, int64_t offset, int32_t size, int32_t max_buffers);
   // Writes the pages back and frees the buffers. False when a write failed.
   bool Close();
 

@@ -1,0 +1,107 @@
+#include <queue>
+#include <random>
+#include <vector>
+
+#include "bench.h"
+#include "engine/routing/position_entries.h"
+#include "engine/routing/route_cost_model.h"
+#include "mapdb/roads/road_network.h"
+#include "support/maps/open_document.h"
+
+namespace tarnwick::bench {
+namespace {
+
+// The textbook search with a binary heap, over the same directed segments in plain arrays.
+class PlainDijkstra {
+ public:
+  explicit PlainDijkstra(const CRoadNetwork& roads) : offset_(roads.SegmentCount()) {
+    const CRouteCostModel model({});
+    for (int id = -offset_; id <= offset_ + roads.AliasCount(); ++id) {
+      first_way_.push_back(static_cast<int>(ways_.size()));
+      step_.push_back(id == 0 ? 0 : model.SegmentCost(roads.ReadSegment(id)));
+      if (id == 0) continue;
+      for (const int way : roads.GetSuccessors(id, true)) ways_.push_back(way + offset_);
+    }
+    first_way_.push_back(static_cast<int>(ways_.size()));
+  }
+
+  void Grow(const PositionEntryList& arrival) const {
+    std::vector<int> cost(step_.size(), INT32_MAX);
+    std::vector<int> next(step_.size());
+    using Label = std::pair<int, int>;
+    std::priority_queue<Label, std::vector<Label>, std::greater<>> open;
+    for (const PositionEntry root : arrival)
+      open.push({cost[root.id + offset_] = 0, root.id + offset_});
+    while (!open.empty()) {
+      const auto [reached, node] = open.top();
+      open.pop();
+      if (reached > cost[node]) continue;
+      for (int i = first_way_[node]; i < first_way_[node + 1]; ++i) {
+        const int way = ways_[i];
+        if (reached + step_[way] >= cost[way]) continue;
+        open.push({cost[way] = reached + step_[way], way});
+        next[way] = node;
+      }
+    }
+    Consume(next.data());
+  }
+
+ private:
+  int offset_;
+  std::vector<int> first_way_, ways_, step_;
+};
+
+BENCH(routing) {
+  const TestMap map = TestMap::Generated(LARGE_MAP_ROADS);
+  const OpenDocument document(map);
+  const CRoadNetwork& roads = map.Database()->GetRoadNetwork();
+  const NetworkPosition arrival = {
+      false, SnapPointToRoad(map.Database(), document->GetCenter(), true).value()};
+  std::mt19937 random(1);
+  const auto route_from_anywhere = [&] {
+    const int id = 1 + static_cast<int>(random() % roads.SegmentCount());
+    ObjectRef<CRouteResult> route;
+    document->GetRouteCalculator().Compute({false, {.segment = id}}, arrival, {}, route);
+  };
+
+  const PlainDijkstra plain(roads);
+  double baseline = 1e9;
+  double cold = 1e9;
+  double warm = 1e9;
+  for (int round = 0; round < 5; ++round) {
+    baseline =
+        std::min(baseline, Seconds([&] { plain.Grow(ArrivalEntries(roads, arrival, true)); }));
+    document->Unselect();
+    document->Open(map.Path());
+    cold = std::min(cold, Seconds(route_from_anywhere));
+    document->Unselect();
+    warm = std::min(warm, Seconds(route_from_anywhere));
+  }
+  Report("Complete route tree, warm / binary-heap Dijkstra", warm / baseline, 1);
+  Report("Complete route tree, cold / binary-heap Dijkstra", cold / baseline, 2);
+
+  constexpr int DEPARTURES = 100;
+  const double departures = Seconds([&] {
+    for (int i = 0; i < DEPARTURES; ++i) route_from_anywhere();
+  });
+  Report("New departure / complete route tree", departures / DEPARTURES / warm, 0.01);
+}
+
+double SecondsToOpen(int roads) {
+  const TestMap map = TestMap::Generated(roads);
+  const OpenDocument document(map);
+  double best = 1e9;
+  for (int round = 0; round < 15; ++round) {
+    document->Close();
+    best = std::min(best, Seconds([&] { document->Open(map.Path()); }));
+  }
+  return best;
+}
+
+BENCH(opening) {
+  Report("Opening a large map / one a hundredth of its size",
+         SecondsToOpen(LARGE_MAP_ROADS) / SecondsToOpen(SMALL_MAP_ROADS), 2);
+}
+
+}  // namespace
+}  // namespace tarnwick::bench

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include "engine/document/view_fit.h"
+#include "engine/geometry/angles.h"
+#include "routing/search_spy.h"
+#include "support/expect_fatal.h"
+#include "support/failing_file_gate.h"
+#include "support/maps/driving_school.h"
+#include "support/maps/open_document.h"
+#include "support/printers.h"
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Writes down the codes as digits.
+class CodeLog : public CListener {
+ public:
+  explicit CodeLog(CListenerSet& subject) : subject_(subject) {
+    subject.Add(this);
+    Take();
+  }
+  ~CodeLog() { subject_.Remove(this); }
+  void OnNotify(int code, intptr_t) override { codes_ += std::to_string(code); }
+  std::string Take() { return std::exchange(codes_, ""); }
+
+ private:
+  CListenerSet& subject_;
+  std::string codes_;
+};
+
+class MapDocument : public testing::Test {
+ protected:
+  ObjectRef<CRouteResult> PlanRoute() {
+    return document_.PlanRoute(map_.At(DrivingSchool::START.x, DrivingSchool::START.y),
+                               map_.At(DrivingSchool::END.x, DrivingSchool::END.y));
+  }
+  void Open() { document_->Open(map_.Path()); }
+  fs::path StatePath() const { return map_.Folder().Native("Test.fds"); }
+
+  TestMap map_{DrivingSchool::Sketch()};
+  OpenDocument document_{map_};
+};
+
+TEST_F(MapDocument, TellsListenersExactlyWhatChanged) {
+  CMapDocument& d = *document_.Get();
+  const NetworkPosition place = document_.OnRoad(map_.At(50, 0));
+  const ObjectRef<CRouteResult> route = PlanRoute();
+  d.Unselect();
+  d.SetCenterAndZoom({0, 0}, 0);
+  const struct {
+    std::function<void()> action;
+    const char* first;
+    const char* repeated;
+  } cases[] = {{[&] { d.SetZoom(23), d.SetZoom(-1); }, "", ""},
+               {[&] { d.SetZoom(3); }, "25", ""},
+               {[&] {
+                  d.SetCenter({1, 2});
+                },
+                "24", ""},
+               {[&] {
+                  d.SetCenterAndZoom({3, 4}, 99);
+                },
+                "245", ""},
+               {[&] { d.SetZoom(MAX_ZOOM); }, "", ""},
+               {[&] { d.SetRotationDegrees(10); }, "29", ""},
+               {[&] {
+                  d.SetCenterAndRotationDegrees({5, 6}, 10);
+                },
+                "2", ""},
+               {[&] { d.SetPedestrian(true); }, "", ""},
+               {[&] { d.SetShowStreetNames(false); }, "2", ""},
+               {[&] { d.SetPedestrian(false); }, "2", ""},
+               {[&] { d.SetDeparture(place); }, "2", ""},
+               {[&] { d.SetArrival(place); }, "2", "2"},
+               {[&] { d.SetRoute(route); }, "26", ""},
+               {[&] {
+                  d.HighlightRouteSteps({1, 0}, {1, 2});
+                },
+                "2", ""},
+               {[&] { d.SetHighlight({}, 1); }, "3", "3"},
+               {[&] { d.Unselect(); }, "26", ""},
+               {[&] { d.SetRouteHighlight({}); }, "", ""},
+               {[&] { d.Close(); }, "8", ""},
+               {[&] { Open(); }, "7", "87"}};
+  CodeLog log(d);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    c.action();
+    EXPECT_EQ(log.Take(), c.first);
+    c.action();
+    EXPECT_EQ(log.Take(), c.repeated);
+  }
+}
+
+TEST_F(MapDocument, WrapsRotationsAndMapsPixels) {
+  const std::pair<double, int> angles[] = {
+      {270, -90}, {180, 180}, {-185, 175}, {0.5, 1}, {-0.5, 0}};
+  for (const auto& [set, read] : angles) {
+    document_->SetRotation(ToRadians(set));
+    EXPECT_EQ(document_->GetRotationDegrees(), read) << set;
+  }
+  document_->SetRotation(0);
+  document_->SetCenterAndZoom({1003, -1003}, 3);
+  EXPECT_EQ(document_->MapToScreen({1087, -1001}, {50, 40}), (Point{60, 40}));
+  EXPECT_EQ(document_->ScreenToMap({60, 40}, {50, 40}), (Point{1080, -1008}));
+
+  EXPECT_EQ(ZoomToFit({0, 0, 799, 9}, 100, 100), 3);
+  EXPECT_EQ(ZoomToFit({1, 0, 800, 9}, 100, 100), 4);
+  EXPECT_EQ(ZoomToFit({0, 0, 9, 9}, 0, 0), MAX_ZOOM);
+  document_->SetRotationDegrees(90);
+  document_->FitToView({0, 0, 700, 10}, 1000, 100);
+  EXPECT_EQ(document_->GetZoom(), 3);
+  EXPECT_EQ(document_->GetCenter(), (Point{350, 5}));
+}
+
+TEST_F(MapDocument, RestoresItsStateWithoutASearch) {
+  const ObjectRef<CRouteResult> route = PlanRoute();
+  const NetworkPosition arrival = document_->GetArrival();
+  document_->SetCenterAndZoom({123, 456}, 17);
+  document_->SetRotationDegrees(-40);
+  document_->SelectedPlaceId() = 1;
+  document_->Close();
+
+  SearchSpy spy;
+  CMapDocument next_run;
+  next_run.Open(map_.Path());
+  EXPECT_EQ(spy.TakeCount(), 0);
+  ASSERT_TRUE(next_run.GetRoute());
+  EXPECT_TRUE(next_run.GetRoute()->elements == route->elements);
+  EXPECT_TRUE(next_run.HasDeparture() && next_run.GetArrival() == arrival);
+  EXPECT_EQ(next_run.GetCenter(), (Point{123, 456}));
+  EXPECT_EQ(next_run.GetZoom(), 17);
+  EXPECT_EQ(next_run.GetRotationDegrees(), -40);
+  EXPECT_EQ(next_run.SelectedPlaceId(), 1);
+
+  next_run.Open(map_.Path());
+  EXPECT_EQ(next_run.GetRotationDegrees(), 0) << "only the first map takes the saved rotation";
+  next_run.Close();
+}
+
+TEST(MapState, AHalfGrownTreeIsContinuedAfterReopeningWithPagesEvicted) {
+  const TestMap map = TestMap::Sample();
+  const OpenDocument document(map);
+  const Point centre = document->GetCenter();
+  const Point near = centre + Point{4000, 0};
+  const Point far = centre + Point{-30000, 20000};
+  CurrentRouteSettings()->routeOptions = {.vehicle = VEHICLE_PEDESTRIAN,
+                                          .calculationExtent = EXTENT_LIMITED};
+  const int far_distance = document.PlanRoute(far, centre)->elements[0].distance;
+  document->Unselect();
+
+  document->GetRouteCalculator().LimitPagesInMemory(2);
+  document->Open(map.Path());
+  const ObjectRef<CRouteResult> route = document.PlanRoute(near, centre);
+  SearchSpy spy;
+  document->Open(map.Path());
+  ASSERT_TRUE(document->GetRoute());
+  EXPECT_TRUE(document->GetRoute()->elements == route->elements);
+  EXPECT_EQ(spy.TakeCount(), 0);
+  EXPECT_EQ(document.PlanRoute(far, centre)->elements[0].distance, far_distance);
+  EXPECT_EQ(spy.TakeCount(), 1);
+}
+
+TEST_F(MapDocument, DropsTheStateOfAnotherMapFileOrOfARunThatDidNotEnd) {
+  PlanRoute();
+  document_->Close();
+  fs::last_write_time(map_.NativePath(),
+                      fs::last_write_time(map_.NativePath()) + std::chrono::seconds(1));
+  Open();
+  EXPECT_FALSE(document_->HasArrival() || document_->GetRoute());
+
+  PlanRoute();
+  document_->Close();
+  CMapDocument().Open(map_.Path());
+  Open();
+  EXPECT_FALSE(document_->HasArrival() || document_->GetRoute());
+}
+
+TEST_F(MapDocument, AFailedWriteAtClosingLeavesTheStateFileMarkedInUse) {
+  constexpr int CLEAN_FLAG_OFFSET = 24;
+  for (int step = 0;; ++step) {
+    Open();
+    PlanRoute();
+    const FailingFileGate gate(step);
+    document_->Close();
+    ASSERT_EQ(ReadFileBytes(StatePath())[CLEAN_FLAG_OFFSET], gate.HasFailed() ? 0 : 1) << step;
+    if (!gate.HasFailed()) break;
+  }
+}
+
+TEST_F(MapDocument, SurvivesAnyDamagedByteOfItsStateFile) {
+  // A limited search that stops early also leaves a queue in the file.
+  CurrentRouteSettings()->routeOptions.calculationExtent = EXTENT_LIMITED;
+  document_.PlanRoute(map_.At(900, -433), map_.At(DrivingSchool::END.x, DrivingSchool::END.y));
+  document_->Close();
+  const std::vector<uint8_t> good = ReadFileBytes(StatePath());
+  CurrentRouteSettings()->routeOptions.calculationExtent = EXTENT_COMPLETE;
+
+  // One document after another, never closed, spares the wait for the disk.
+  const auto open_and_route = [&](const std::vector<uint8_t>& bytes) {
+    WriteFileBytes(StatePath(), bytes);
+    CMapDocument document;
+    document.Open(map_.Path());
+    EXPECT_TRUE(document.GetZoom() >= 0 && document.GetZoom() <= MAX_ZOOM);
+    const auto on_road = [&](Metres p) {
+      return NetworkPosition{false, *SnapPointToRoad(map_.Database(), map_.At(p.x, p.y), false)};
+    };
+    ObjectRef<CRouteResult> route;
+    document.GetRouteCalculator().Compute(
+        on_road(DrivingSchool::START), on_road(DrivingSchool::END), CurrentRouteOptions(), route);
+    EXPECT_TRUE(route);
+    if (document.HasDeparture() && document.HasArrival()) {
+      document.GetRouteCalculator().Compute(document.GetDeparture(), document.GetArrival(),
+                                            CurrentRouteOptions(), route);
+    }
+  };
+  // The sheet is read at every opening, and the real one is large.
+  WriteFileBytes(map_.Folder().Native("map.pro"), std::vector<uint8_t>(16));
+
+  constexpr size_t PAGES_OFFSET = 8192;
+  constexpr uint8_t VALUES[] = {0, 1, 2, 0x7F, 0x80, 253, 254, 255};
+  for (size_t offset = PAGES_OFFSET; offset < good.size(); ++offset) {
+    SCOPED_TRACE(offset);
+    for (const size_t turn : {offset, offset + 3, offset + 5}) {
+      std::vector<uint8_t> bytes = good;
+      bytes[offset] = VALUES[turn % std::size(VALUES)];
+      open_and_route(bytes);
+    }
+    if (offset % 7 == 0) open_and_route({good.begin(), good.begin() + offset});
+  }
+}
+
+TEST(MapState, APagedMapRoutesWithoutAStateFile) {
+  const TestMap map(DrivingSchool::Sketch(), {}, "Test.DTB");
+  const OpenDocument document(map);
+  EXPECT_TRUE(document.PlanRoute(map.At(20, 0), map.At(400, -100)));
+  document->Close();
+  EXPECT_FALSE(fs::exists(map.Folder().Native("Test.fds")));
+
+  fs::remove(map.Folder().Native("map.pro"));
+  EXPECT_FATAL(document->Open(map.Path()), FATAL_FILE_MISSING);
+}
+
+}  // namespace
+}  // namespace tarnwick
