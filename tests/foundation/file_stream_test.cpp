@@ -14,6 +14,7 @@
 #include "support/expect_fatal.h"
 #include "support/failing_file_gate.h"
 #include "support/printers.h"
+#include "support/privileges.h"
 #include "support/temp_folder.h"
 
 namespace tarnwick {
@@ -26,12 +27,6 @@ class FileTest : public testing::Test {
   FileTest() { WriteFileText(native_, "old text"); }
 
   auto FileCount() const { return std::distance(fs::directory_iterator(folder_.Native()), {}); }
-
-  // For a child process: root may write anything, so it becomes nobody.
-  void GiveUpPrivileges() const {
-    fs::permissions(folder_.Native(), fs::perms::all);
-    if (geteuid() == 0 && setuid(65534) != 0) _exit(2);
-  }
 
   TempFolder folder_;
   fs::path native_ = folder_.Native("file");
@@ -193,7 +188,7 @@ TEST_F(StreamAdapters, ReportShortReadsAndMissingFiles) {
 TEST_F(StreamAdapters, AWriteProtectedFileIsReadButNotReplaced) {
   fs::permissions(native_, fs::perms(0444));
   const auto as_a_user = [&] {
-    GiveUpPrivileges();
+    GiveUpPrivileges(folder_);
     _exit(ReadByte(*CStreamReader::FromPath(path_)) == 'o' && !WriteWholeFile(path_, {}) ? 0 : 1);
   };
   EXPECT_EXIT(as_a_user(), testing::ExitedWithCode(0), "");

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <cstring>
 #include <random>
 #include <span>
 #include <thread>
 #include <vector>
 
+#include "foundation/containers/array.h"
 #include "foundation/core/pool.h"
 #include "support/expect_fatal.h"
 
@@ -113,6 +115,18 @@ TEST(FatalError, EndsTheProcessWhateverTheHookDoes) {
   EXPECT_FATAL(raise_with([](FatalError) {}), FATAL_FILE_MISSING);
   EXPECT_FATAL(raise_with([](FatalError) { CheckData(false); }), FATAL_DATA_CORRUPT);
 }
+
+#ifdef TARNWICK_SANITIZED
+TEST(DebugTrap, AbortsOnAnIndexInTheSpareSlotsOfAnArray) {
+  CIntArray array = {1};
+  EXPECT_EXIT(array[1] = 2, testing::KilledBySignal(SIGABRT), "array.h:[0-9]+: unexpected state");
+}
+#else
+TEST(DebugTrap, LogsThePlaceAndReturns) {
+  EXPECT_EXIT((DebugTrap(), _exit(0)), testing::ExitedWithCode(0),
+              "heap_test.cpp:[0-9]+: unexpected state");
+}
+#endif
 
 }  // namespace
 }  // namespace tarnwick

@@ -1,6 +1,7 @@
 #include "platform/sound.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <algorithm>
 
@@ -109,6 +110,25 @@ TEST_F(Sound, StoppingEndsEverythingAndStillDeletesFlaggedFiles) {
   EXPECT_FALSE(FileExists(first) || FileExists(second));
   EXPECT_EQ(GetHeapStatistics().bytes_in_use, bytes_before);
   for (const RecordedSound& sound : sink_.Take()) EXPECT_NE(sound.samples, Samples{2});
+}
+
+TEST_F(Sound, AListWhoseThreadCannotStartDoesNotBlockTheNextOne) {
+  const String path = Wave("1.wav", {1});
+  pthread_attr_t usual;
+  pthread_attr_t impossible;
+  pthread_getattr_default_np(&usual);
+  pthread_getattr_default_np(&impossible);
+  pthread_attr_setstacksize(&impossible, size_t{1} << 60);
+
+  pthread_setattr_default_np(&impossible);
+  EXPECT_FALSE(OsPlaySoundList({path}, {1}, /*wait=*/false));
+  pthread_setattr_default_np(&usual);
+  pthread_attr_destroy(&impossible);
+  pthread_attr_destroy(&usual);
+
+  EXPECT_FALSE(OsIsSoundListPlaying());
+  EXPECT_TRUE(OsPlaySoundList({path}, {1}, /*wait=*/false));
+  EXPECT_EQ(sink_.Take().at(0).samples, Samples{1});
 }
 
 TEST_F(Sound, TheDeviceGetsTheWholeClipAndItsAbsenceIsSilence) {

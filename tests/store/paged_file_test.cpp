@@ -1,6 +1,7 @@
 #include <map>
 
 #include "store/store_fixture.h"
+#include "support/privileges.h"
 #include "support/temp_folder.h"
 
 namespace tarnwick {
@@ -97,7 +98,7 @@ TEST(PagedFile, RefusesAnInconsistentTable) {
     const char* fault;
     size_t offset;
     int64_t word;
-  } cases[] = {{"page size 0", 12, 0},         {"pages overlap the table", 12, 8},
+  } cases[] = {{"page size 0", 12, 0},          {"pages overlap the table", 12, 8},
                {"too many pages", 16, 1 << 28}, {"negative page count", 16, -1},
                {"unknown owner", 20, 3},        {"deleted owner", 20, 1},
                {"ordinal too large", 40, 2},    {"ordinal twice", 40, 0},
@@ -127,6 +128,27 @@ TEST(PagedFile, AMissingOrTinyFileIsAFileError) {
   WriteFileBytes(folder.Native("tiny"), Bytes(7));
   EXPECT_FATAL(StoreOpenFile(folder.Path("tiny"), 4096), FATAL_FILE_ERROR);
   EXPECT_FATAL(StoreOpenFile(folder.Path("missing"), 4096), FATAL_FILE_ERROR);
+}
+
+TEST(PagedFile, AWriteProtectedStoreIsReadButNotChanged) {
+  const TempFolder folder;
+  const StoreAddress root{5, 32};
+  const auto written = StoreCreateFile(folder.Path("map"), 4096, 2048);
+  written->SetRoot(root);
+  StoreClose(written);
+  std::filesystem::permissions(folder.Native("map"), std::filesystem::perms(0444));
+
+  const auto as_a_user = [&](auto use) {
+    GiveUpPrivileges(folder);
+    const auto store = StoreOpenFile(folder.Path("map"), 4096);
+    use(*store);
+    StoreClose(store);
+    _exit(0);
+  };
+  EXPECT_EXIT(as_a_user([&](CStore& store) { CheckData(store.GetRoot() == root); }),
+              testing::ExitedWithCode(0), "");
+  EXPECT_FATAL(as_a_user([](CStore& store) { store.SetRoot({}); }), FATAL_FILE_ERROR);
+  EXPECT_FATAL(as_a_user([](CStore& store) { store.Allocator().Alloc(20); }), FATAL_FILE_ERROR);
 }
 
 TEST(BlockCache, ReplacesTheOldestLoadAndNeverLengthensTheFile) {

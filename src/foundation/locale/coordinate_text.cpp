@@ -114,20 +114,14 @@ std::optional<double> ParseCoordinateNumber(const String& text, bool fraction_al
   int separator = StrFindChar(text, '.');
   if (separator < 0) separator = StrFindChar(text, ',');
   if (separator >= 0 && !fraction_allowed) return std::nullopt;
-  if (separator < 0) separator = text.Length();
+  for (int i = 0; i < text.Length(); ++i) {
+    if (i != separator && !IsDigit(text[i])) return std::nullopt;
+  }
 
-  double whole = 0;
-  for (int i = 0; i < separator; ++i) {
-    if (!IsDigit(text[i])) return std::nullopt;
-    whole = whole * 10 + DigitValue(text[i]);
-  }
-  if (!std::isfinite(whole)) return std::nullopt;
-  double fraction = 0;
-  for (int i = text.Length() - 1; i > separator; --i) {
-    if (!IsDigit(text[i])) return std::nullopt;
-    fraction = fraction * 0.1 + DigitValue(text[i]);
-  }
-  return fraction * 0.1 + whole;
+  String with_point = text;
+  if (separator >= 0) with_point.MutableData()[separator] = '.';
+  const double value = ParseDecimal(with_point);
+  return std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
 String TrimBlanks(const String& text) {

@@ -40,8 +40,11 @@ void CPagedFile::CreatePath(const String& path, int32_t cache_bytes, int32_t pag
 }
 
 void CPagedFile::OpenPath(const String& path, int32_t cache_bytes) {
-  const auto file = MakeRef<CFileStream>(/*raise_on_error=*/true);
-  file->Open(path, /*sequential=*/true, /*read_only=*/false);
+  const auto file = MakeRef<CFileStream>(/*raise_on_error=*/false);
+  const bool writable = file->Open(path, /*sequential=*/true, /*read_only=*/false);
+  file->SetRaiseOnError(true);
+  // Maps are only read, and may be write-protected or lie on a disc.
+  if (!writable) file->Open(path, /*sequential=*/true, /*read_only=*/true);
   Open(file, cache_bytes);
 }
 

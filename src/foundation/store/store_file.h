@@ -16,7 +16,8 @@ inline constexpr int32_t PACKED_CACHE_BLOCK_SIZE = 128 * 1024;
 
 // A new, empty store in a paged file.
 ObjectRef<CStore> StoreCreateFile(const String& path, int32_t cache_bytes, int32_t page_size);
-// The store of a paged file, for reading and writing.
+// The store of a paged file, for reading and writing. A write-protected file opens too; changing
+// its store raises FATAL_FILE_ERROR, at the latest when it is closed.
 ObjectRef<CStore> StoreOpenFile(const String& path, int32_t cache_bytes);
 // The read-only store of a packed image, usually the result of OpenContainerFile; null is corrupt.
 // Closing the store closes the stream.
