@@ -59,7 +59,8 @@ BENCH(lz77) {
     lz77 = CompressBlocks(data, [&](auto in, Bytes& out) { return compressor.Compress(in, out); });
   };
   const auto deflate = [&] {
-    zlib = CompressBlocks(data, [](auto in, Bytes& out) { return ZlibCompress(in, out, 9).length; });
+    zlib =
+        CompressBlocks(data, [](auto in, Bytes& out) { return ZlibCompress(in, out, 9).length; });
   };
   Report("LZ77 coding / zlib level 9", BestSeconds(code, 3) / BestSeconds(deflate, 3), 1.0);
 

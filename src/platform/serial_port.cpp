@@ -82,8 +82,10 @@ bool CPosixSerialPort::ReadDevice(CByteSink& sink) {
 
 std::string SerialDevicePath(int port_number) {
   for (const DeviceFamily& family : DEVICE_FAMILIES) {
-    if (port_number < family.first_port || port_number >= family.first_port + family.count) continue;
-    const char* chosen = OsGetRawEnvironment(("TARNWICK_COM" + std::to_string(port_number)).c_str());
+    if (port_number < family.first_port || port_number >= family.first_port + family.count)
+      continue;
+    const char* chosen =
+        OsGetRawEnvironment(("TARNWICK_COM" + std::to_string(port_number)).c_str());
     return chosen ? chosen : family.stem + std::to_string(port_number - family.first_port);
   }
   return {};

@@ -31,8 +31,8 @@ std::optional<CByteArray> ReadSoundFile(const String& path) {
 
 std::optional<Waveform> ToMono16(const SDL_AudioSpec& format, const Uint8* data, Uint32 length) {
   if (format.freq < MIN_SAMPLE_RATE || format.freq > MAX_SAMPLE_RATE) return std::nullopt;
-  SDL_AudioStream* converter = SDL_NewAudioStream(format.format, format.channels, format.freq,
-                                                  AUDIO_S16SYS, 1, format.freq);
+  SDL_AudioStream* converter =
+      SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_S16SYS, 1, format.freq);
   if (!converter) return std::nullopt;
   std::optional<Waveform> waveform;
   if (length == 0 || SDL_AudioStreamPut(converter, data, static_cast<int>(length)) == 0) {

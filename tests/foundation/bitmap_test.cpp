@@ -17,7 +17,8 @@ TEST(OsBitmap, PadsOddRowsAndSharesItsPixelsWithTheContext) {
   EXPECT_EQ(OsGetBitmapSize(bitmap).width, 3);
   rows.pixels[4 + 2] = 0xF800;
 
-  SDL_Surface* copy = SDL_ConvertSurfaceFormat(OsGetBitmapContext(bitmap), SDL_PIXELFORMAT_RGB24, 0);
+  SDL_Surface* copy =
+      SDL_ConvertSurfaceFormat(OsGetBitmapContext(bitmap), SDL_PIXELFORMAT_RGB24, 0);
   const uint8_t* last_pixel = static_cast<uint8_t*>(copy->pixels) + copy->pitch + 2 * 3;
   EXPECT_EQ(std::vector<int>(last_pixel - 3, last_pixel + 3), (std::vector{0, 0, 0, 255, 0, 0}));
   SDL_FreeSurface(copy);

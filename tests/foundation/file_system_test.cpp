@@ -43,7 +43,7 @@ TEST(SystemPath, MapsDriveCToTheRoot) {
 }
 
 TEST(SystemPath, EveryPathSurvivesTheRoundTrip) {
-  const char* pieces[] = {"/", "\\", ":", "C", "a",    "5C",       "81",      " ",
+  const char* pieces[] = {"/", "\\", ":", "C", "a",    "5C",       "81",       " ",
                           "é", "€",  "Ж", "🚗", "\x81", "\xC2\x81", "\xE2\x82", "\xFF"};
   std::mt19937 random(1);
   for (int round = 0; round < 3000; ++round) {

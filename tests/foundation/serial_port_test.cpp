@@ -28,10 +28,16 @@ struct Collector : CByteSink {
 };
 
 TEST(SerialPort, NumbersNameTheUsualDevices) {
-  const std::pair<int, const char*> cases[] = {
-      {0, ""},              {1, "/dev/ttyS0"},    {4, "/dev/ttyS3"},    {5, "/dev/ttyUSB0"},
-      {12, "/dev/ttyUSB7"}, {13, "/dev/ttyACM0"}, {16, "/dev/ttyACM3"}, {17, "/dev/rfcomm0"},
-      {20, "/dev/rfcomm3"}, {21, ""}};
+  const std::pair<int, const char*> cases[] = {{0, ""},
+                                               {1, "/dev/ttyS0"},
+                                               {4, "/dev/ttyS3"},
+                                               {5, "/dev/ttyUSB0"},
+                                               {12, "/dev/ttyUSB7"},
+                                               {13, "/dev/ttyACM0"},
+                                               {16, "/dev/ttyACM3"},
+                                               {17, "/dev/rfcomm0"},
+                                               {20, "/dev/rfcomm3"},
+                                               {21, ""}};
   for (const auto& [number, device] : cases) {
     const ScopedEnvironment unset("TARNWICK_COM" + std::to_string(number), std::nullopt);
     EXPECT_EQ(SerialDevicePath(number), device);

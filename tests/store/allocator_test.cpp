@@ -10,13 +10,15 @@ TEST(StoreAllocator, ServesEachSizeFromTheSmallestClassThatHoldsIt) {
     int32_t size, stream;
   } cases[] = {{0, 3},    {16, 3},   {17, 5},    {240, 31},  {241, 33},
                {256, 33}, {257, 35}, {4096, 63}, {4097, -1}, {-1, -1}};
-  for (const auto& c : cases) EXPECT_EQ(store->Allocator().Alloc(c.size).stream, c.stream) << c.size;
+  for (const auto& c : cases)
+    EXPECT_EQ(store->Allocator().Alloc(c.size).stream, c.stream) << c.size;
 }
 
 TEST(StoreAllocator, ReusesTheBlockFreedLastAndShrinksAtTheEnd) {
   const auto store = NewStore();
   CStoreAllocator& allocator = store->Allocator();
-  for (const int32_t offset : {0, 32, 64}) EXPECT_EQ(allocator.Alloc(20), (StoreAddress{5, offset}));
+  for (const int32_t offset : {0, 32, 64})
+    EXPECT_EQ(allocator.Alloc(20), (StoreAddress{5, offset}));
   StoreWrite(*store, 5, 12, 20, Bytes(20, 0xAA).data());
   allocator.Free({5, 32});
   allocator.Free({5, 0});

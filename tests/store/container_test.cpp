@@ -44,7 +44,9 @@ TEST(BlockContainer, StoresABlockRawWhenZlibFails) {
 }
 
 TEST(BlockContainer, RefusesDamagedHeadersTablesAndBlocks) {
-  const auto open = [](const Bytes& bytes) { return OpenContainerFile(MakeRef<MemoryStream>(bytes)); };
+  const auto open = [](const Bytes& bytes) {
+    return OpenContainerFile(MakeRef<MemoryStream>(bytes));
+  };
   const Bytes& sound = SMALL_CONTAINER;
   const std::pair<const char*, Bytes> at_opening[] = {
       {"block size 0", Patched(sound, 4, Words({0}))},
@@ -122,8 +124,9 @@ TEST_F(ContainerFileTest, ReadsBackAtRandomOffsetsFromBlocksOfAllThreeKinds) {
 
   // Cache blocks of 5000 bytes start and end inside the container's blocks.
   for (const int32_t cache_block : {5000, 16384}) {
-    const auto packed = StoreOpenPacked(
-        OpenContainerFile(MakeRef<MemoryStream>(ReadFileBytes(file_))), 2 * cache_block, cache_block);
+    const auto packed =
+        StoreOpenPacked(OpenContainerFile(MakeRef<MemoryStream>(ReadFileBytes(file_))),
+                        2 * cache_block, cache_block);
     ASSERT_EQ(packed->Device()->LastStreamIndex(), 67);
     for (int32_t stream = 0; stream <= 67; ++stream) {
       const int32_t size = store_->Device()->StreamSize(stream);
@@ -131,7 +134,8 @@ TEST_F(ContainerFileTest, ReadsBackAtRandomOffsetsFromBlocksOfAllThreeKinds) {
       for (int round = 0; round < 30; ++round) {
         const StoreAddress at{stream, int32_t(random_() % (size + 1))};
         const int32_t length = random_() % (size - at.offset + 1);
-        ASSERT_TRUE(BytesAt(*packed->Device(), at, length) == BytesAt(*store_->Device(), at, length));
+        ASSERT_TRUE(BytesAt(*packed->Device(), at, length) ==
+                    BytesAt(*store_->Device(), at, length));
       }
     }
   }
@@ -155,7 +159,8 @@ TEST_F(ContainerFileTest, ReportsEachBlockAndLeavesNoFileWhenCancelled) {
     EXPECT_EQ(progress.announced, 12);
     EXPECT_EQ(progress.steps, cancel_after < 0 ? 12 : cancel_after);
   }
-  EXPECT_FALSE(WriteContainerFile(2, store_, NO_STREAM, folder_.Path("map.fdb"), 8192, true, nullptr));
+  EXPECT_FALSE(
+      WriteContainerFile(2, store_, NO_STREAM, folder_.Path("map.fdb"), 8192, true, nullptr));
   EXPECT_FALSE(std::filesystem::exists(file_));
 }
 

@@ -89,7 +89,8 @@ TEST(Nrv2e, RoundTripsUpToTheLargestBlock) {
   const Bytes noise = RandomBytes(random, 65000);
   std::vector<Bytes> blocks = {Bytes(65536, 7), noise + Bytes(noise.begin(), noise.begin() + 536)};
   for (const size_t size : {1, 2, 3, 9, 1300, 8192}) {
-    for (const unsigned alphabet : {2, 16, 256}) blocks.push_back(RandomBytes(random, size, alphabet));
+    for (const unsigned alphabet : {2, 16, 256})
+      blocks.push_back(RandomBytes(random, size, alphabet));
   }
   for (const Bytes& block : blocks) ASSERT_TRUE(Decoded(Compressed(block), block.size()) == block);
 }

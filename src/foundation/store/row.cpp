@@ -4,16 +4,12 @@ namespace tarnwick {
 
 int32_t ColumnSize(ColumnType type) {
   switch (type) {
-    case COL_NONE:
-      return 0;
-    case COL_U8:
-      return 1;
+    case COL_NONE: return 0;
+    case COL_U8: return 1;
     case COL_U16:
-    case COL_TEXT16:
-      return 2;
+    case COL_TEXT16: return 2;
     case COL_I32:
-    case COL_TEXT32:
-      return 4;
+    case COL_TEXT32: return 4;
   }
   DebugTrap();
   return 0;

@@ -41,12 +41,8 @@ void StoreClose(const ObjectRef<CStore>& store) {
   CStoreDevice* const device = store->Device().Get();
   if (device == nullptr) return;
   switch (device->Kind()) {
-    case DEVICE_PAGED_FILE:
-      static_cast<CPagedFile*>(device)->Close();
-      break;
-    case DEVICE_PACKED_IMAGE:
-      static_cast<CPackedImage*>(device)->Detach();
-      break;
+    case DEVICE_PAGED_FILE: static_cast<CPagedFile*>(device)->Close(); break;
+    case DEVICE_PACKED_IMAGE: static_cast<CPackedImage*>(device)->Detach(); break;
   }
   store->Detach();
 }
