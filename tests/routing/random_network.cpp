@@ -126,6 +126,7 @@ std::optional<int> RandomNetwork::Along(const NetworkPosition& position, int id,
 
 std::optional<int> RandomNetwork::BestCost(const NetworkPosition& from, const NetworkPosition& to,
                                            const RouteOptions& options, bool onward) const {
+  if (from.at_node && to.at_node && Along(to, from.location.segment, false)) return 0;
   std::optional<int> best;
   using Label = std::tuple<int, int, int>;  // the cost at the end of an id, the id before, the id
   std::priority_queue<Label, std::vector<Label>, std::greater<>> open;
@@ -158,7 +159,9 @@ bool RandomNetwork::IsLegal(const CRouteResult& route, bool car) const {
   const CVector<RouteElement>& elements = route.elements;
   const std::optional<int> start = Along(route.departure, elements[0].segment, false);
   const std::optional<int> end = Along(route.arrival, elements.Last().segment, true);
-  if (!start || !end || !MayDrive(elements[0].segment, car)) return false;
+  if (!start || !end) return false;
+  const bool stands_still = elements.Count() == 1 && *start == *end;
+  if (!stands_still && !MayDrive(elements[0].segment, car)) return false;
   int distance = *end - *start;
   for (int i = 0; i + 1 < elements.Count(); ++i) {
     const int previous = i > 0 ? elements[i - 1].segment : 0;

@@ -4,6 +4,9 @@
 #include "engine/road_sheet/road_sheet_builder.h"
 #include "engine/routing/road_snapper.h"
 #include "engine/routing/route_calculator.h"
+#include "mapdb/layers/feature_table.h"
+#include "mapdb/places/tile_directory.h"
+#include "mapdb/roads/road_network.h"
 #include "support/maps/driving_school.h"
 #include "support/maps/test_map.h"
 #include "support/printers.h"
@@ -135,6 +138,41 @@ TEST(RoadSheet, SaysNothingWhileTheRoadPlainlyGoesOn) {
     const Metres node = node_of(c);
     EXPECT_EQ(Directions(map, {-100, node.y}, Towards(c.branches[0], node)), c.text) << &c - cases;
   }
+}
+
+// The map builder makes no road of form 1, so the network is written again with one.
+TEST(RoadSheet, SaysNothingWhereARoadMergesIntoOneOfTheSameName) {
+  MapSketch sketch;
+  const int merging = sketch.Road({{-200, 0}, {0, 0}}, {.name = "Ring"});
+  const int same = sketch.Road({{0, 0}, Towards(90)}, {.name = "Ring"});
+  const int other = sketch.Road({{0, 0}, Towards(-90)}, {.name = "Spur"});
+  const TestMap map(sketch, {}, "Test.dtb");
+  EXPECT_EQ(Directions(map, {-100, 0}, Towards(90)), "Turn right");
+
+  CRoadNetwork& roads = map.Database()->GetRoadNetwork();
+  roads.Close();
+  roads.Create(map.Database()->GetStore());
+  for (const int form : {1, 0, 0}) roads.AppendSegment({.form = form, .length_metres = 200});
+  roads.LinkRing(std::array{-merging, same, other});
+  EXPECT_EQ(Directions(map, {-100, 0}, Towards(90)), "");
+  EXPECT_EQ(Directions(map, {-100, 0}, Towards(-90)), "Turn left");
+}
+
+TEST(RoadSheet, TakesNoDirectionFromARepeatedShapePoint) {
+  MapSketch sketch;
+  sketch.Road({{-200, 0}, {0, 0}});
+  sketch.Road({{0, 0}, Towards(-90)});
+  const int ahead = sketch.Road({{0, 0}, {50, 0}, {200, 0}});
+  const TestMap map(sketch, {}, "Test.dtb");
+  const CTileDirectory& tiles = map.Database()->GetTileDirectory();
+  const FeatureAddress piece = tiles.Locate(ROAD_TILES, tiles.GetFirstPiece(ahead));
+  CPolylineTable tile;
+  tile.Open(map.Database()->GetStore(), piece.table);
+  CStoreArray& vertices = tile.GetGeometry().Data();
+  const int32_t first = tile.GetGeometry().Extent(piece.index).start;
+  vertices.Set(first + 1, vertices.Get<uint16_t>(first));
+
+  EXPECT_EQ(Directions(map, {-100, 0}, {200, 0}), "") << "the road plainly goes on";
 }
 
 TEST(RoadSheet, TakesOnlyASignThatTheRouteFollowsToItsEnd) {

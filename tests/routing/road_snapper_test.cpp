@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/geometry/shape.h"
+#include "mapdb/places/tile_directory.h"
 #include "mapdb/roads/road_accessor.h"
 #include "support/maps/test_map.h"
 #include "support/printers.h"
@@ -82,6 +83,22 @@ TEST(RoadSnapper, PrefersImportantAndConnectedRoadsWithinReach) {
   EXPECT_EQ(snapped(map.At(50, -20000), false), lane);
   EXPECT_EQ(snapped(map.At(50, -27000), false), 0);
   EXPECT_EQ(snapped({INT32_MAX, INT32_MIN}, true), 0);
+}
+
+TEST(RoadSnapper, PassesOverALineThatIsNoRoad) {
+  MapSketch sketch;
+  const int line = sketch.Road({{0, 0}, {100, 0}});
+  const int road = sketch.Road({{0, 50}, {100, 50}});
+  const TestMap map(sketch, {}, "Test.dtb");
+  const CTileDirectory& tiles = map.Database()->GetTileDirectory();
+  const FeatureAddress piece = tiles.Locate(ROAD_TILES, tiles.GetFirstPiece(line));
+  CPolylineTable tile;
+  tile.Open(map.Database()->GetStore(), piece.table);
+  tile.GetAttributeTable().Records().Set(piece.index, PolylineRecord{.segment = 0});
+
+  for (const bool connected_only : {false, true}) {
+    EXPECT_EQ(SnapPointToRoad(map.Database(), map.At(50, 1), connected_only).value().segment, road);
+  }
 }
 
 TEST(Shape, IsCutAtAPlaceAndToleratesAPieceWithoutLength) {

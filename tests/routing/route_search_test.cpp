@@ -143,6 +143,23 @@ TEST(RouteCalculator, SearchesOnlyWhenTheKeptTreeWillNotDo) {
   EXPECT_TRUE(searches(7, 2, ON_FOOT));
 }
 
+TEST(RouteCalculator, ARouteFromANodeToItselfHasNoLength) {
+  MapSketch sketch;
+  const DirectedRoads street = sketch.Street({{0, 0}, {100, 0}, {200, 0}});
+  const TestMap map(sketch);
+  CRouteCalculator calculator;
+  calculator.SetMap(map.Database());
+  const NetworkPosition to = {true, {.segment = street[1]}};
+  for (const int32_t same_node : {street[1], -street[0]}) {
+    ObjectRef<CRouteResult> route;
+    ASSERT_TRUE(calculator.Compute({true, {.segment = same_node}}, to, {}, route));
+    ASSERT_TRUE(route);
+    ASSERT_EQ(route->elements.Count(), 1);
+    EXPECT_EQ(route->elements[0].distance, 0);
+    EXPECT_FALSE(route->departure.at_node || route->arrival.at_node) << "nothing is to be drawn";
+  }
+}
+
 TEST(RouteCalculator, CancelKeepsTheCallersRouteAndDropsTheHalfGrownTree) {
   const TestMap map = TestMap::Sample();
   CRouteCalculator calculator;

@@ -42,7 +42,7 @@ void CMapDocument::Open(const String& path) {
   if (std::exchange(opened_before_, true)) GetPreferences().mapRotation = 0;
   OpenMapFiles(path);
   view_.centre = view_.map->GetDefaultCentre();
-  view_.zoom = view_.map->GetDefaultZoom();
+  view_.zoom = std::clamp(view_.map->GetDefaultZoom(), 0, MAX_ZOOM);
   view_.rotation.SetAngle(ToRadians(GetPreferences().mapRotation));
   if (state_file_) RestoreState();
   highlight_.id = HighlightedObject::NONE;

@@ -8,6 +8,15 @@
 #include "mapdb/roads/road_network.h"
 
 namespace tarnwick {
+namespace {
+
+bool AtSameNode(const CRoadNetwork& roads, const NetworkPosition& a, const NetworkPosition& b) {
+  const int32_t own = a.location.segment;
+  const int32_t other = b.location.segment;
+  return a.at_node && b.at_node && (own == other || roads.NodeRing(own).Contains(other));
+}
+
+}  // namespace
 
 CPathFinder::CPathFinder(const ObjectRef<CMapDatabase>& map, const RouteOptions& options,
                          CNodeStateStore& tree, const NetworkPosition& arrival)
@@ -21,7 +30,18 @@ CPathFinder::CPathFinder(const ObjectRef<CMapDatabase>& map, const RouteOptions&
       chains_(roads_, costs_, tree, arrival_entries_) {}
 
 ObjectRef<CRouteResult> CPathFinder::FindFromPosition(const NetworkPosition& departure) {
+  if (AtSameNode(roads_, departure, arrival_)) return StandStill(departure.location);
   return Find(departure, DepartureEntries(roads_, departure));
+}
+
+// The tree knows only ways that leave the node and come back. The ends are given on the segment, so
+// that none of it counts as part of the route.
+ObjectRef<CRouteResult> CPathFinder::StandStill(const RoadLocation& node) const {
+  const auto route = MakeRef<CRouteResult>();
+  route->departure = route->arrival = {.location = node};
+  route->elements.Append(MakeElement(node.segment));
+  TrimAndTotal(*route);
+  return route;
 }
 
 ObjectRef<CRouteResult> CPathFinder::FindFromPoint(const RoadLocation& departure) {

@@ -28,6 +28,7 @@ class CPathFinder {
   };
 
   ObjectRef<CRouteResult> Find(const NetworkPosition& departure, const PositionEntryList& entries);
+  ObjectRef<CRouteResult> StandStill(const RoadLocation& node) const;
   std::optional<Start> ChooseStart(const PositionEntryList& entries);
   RouteElement MakeElement(int32_t segment) const;
   NetworkPosition Oriented(const NetworkPosition& position, int32_t segment) const;

@@ -51,8 +51,8 @@ class RoadAccessor {
 
   // The next member of the id's ring that is not greater than the id, which may be the id itself.
   int32_t RingMemberNotAbove(int32_t id) const;
-  // With `at_node` the reversed location, otherwise the segment replaced by RingMemberNotAbove. The
-  // route calculator takes positions whose other forms are equal for the same place.
+  // With `at_node` the reversed location, otherwise the segment replaced by RingMemberNotAbove. Two
+  // different places can have the same other form.
   NetworkPosition OtherForm(const NetworkPosition& position);
 
  private:
