@@ -11,6 +11,9 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   # These fire on correct reference counting and std::string code in GCC 12.
   add_compile_options(-Wno-use-after-free -Wno-restrict)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+  # A stored record folds over its fields, and one has more than 256.
+  add_compile_options(-fbracket-depth=1024)
 endif()
 
 set(TARNWICK_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize")

@@ -69,8 +69,8 @@ std::optional<Point> CRouteIndex::NearestOnRoute(const DirectedPiece& piece, Poi
 }
 
 std::span<const CRouteIndex::Occurrence> CRouteIndex::OccurrencesOf(int32_t segment) const {
-  const auto found = std::ranges::equal_range(middle_, segment, {}, &Occurrence::segment);
-  return {found.begin(), found.end()};
+  return {std::ranges::lower_bound(middle_, segment, {}, &Occurrence::segment),
+          std::ranges::upper_bound(middle_, segment, {}, &Occurrence::segment)};
 }
 
 }  // namespace tarnwick

@@ -13,7 +13,10 @@ thread_local bool inside_hook = false;
 
 }  // namespace
 
-void SetFatalErrorHook(FatalErrorHook hook) { fatal_error_hook = hook; }
+void SetFatalErrorHook(FatalErrorHook hook) {
+  fatal_error_hook = hook;
+  inside_hook = false;
+}
 
 void RaiseFatalError(FatalError code) {
   const FatalErrorHook hook = fatal_error_hook;

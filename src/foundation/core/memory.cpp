@@ -1,5 +1,7 @@
 #include "foundation/core/memory.h"
 
+#include <sanitizer/asan_interface.h>
+
 #include <algorithm>
 #include <atomic>
 #include <memory>
@@ -8,14 +10,15 @@
 #include "foundation/core/heap.h"
 #include "platform/base/os_memory.h"
 
-#ifdef __SANITIZE_ADDRESS__
+#if __has_feature(address_sanitizer) || defined(__SANITIZE_ADDRESS__)
+#define TARNWICK_ADDRESS_SANITIZED
 extern "C" size_t __sanitizer_get_allocated_size(const volatile void* block);
 #endif
 
 namespace tarnwick {
 namespace {
 
-#ifdef __SANITIZE_ADDRESS__
+#ifdef TARNWICK_ADDRESS_SANITIZED
 // Gives every block to the sanitizer's malloc, which guards its ends and notices use after release.
 class PassThroughHeap {
  public:

@@ -79,8 +79,9 @@ void RasteriseTriangle(const Rect clip, Point top, Point middle, Point bottom, S
   int upper_x = 0;
   if (y <= middle.y) {
     EdgeWalk upper(top, middle, short_side, y);
-    for (const int end = std::min(middle.y, box.y1 + 1); y < end; upper.NextRow()) {
+    for (int rows = std::min(middle.y, box.y1 + 1) - y; rows > 0; --rows) {
       finish_row(upper.X());
+      upper.NextRow();
     }
     upper_x = upper.X();
   }
