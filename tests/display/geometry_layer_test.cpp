@@ -13,7 +13,11 @@ constexpr int RASTER_SHIFT = 6;
 class BruteForce {
  public:
   BruteForce(CMapDatabase& map, const CStyleSheet& styles, const Viewport& view, CCanvas& canvas)
-      : map_(map), layers_(map.GetLayerDirectory()), styles_(styles), view_(view), canvas_(canvas) {}
+      : map_(map),
+        layers_(map.GetLayerDirectory()),
+        styles_(styles),
+        view_(view),
+        canvas_(canvas) {}
 
   void Areas(int layer) {
     CAreaTable table;

@@ -101,8 +101,10 @@ TEST_F(Labels, ANameFollowsItsRoadAcrossJunctionsInEveryDirection) {
   for (int quarter = 0; quarter < 4; ++quarter) {
     const Rect ink = BoundsOf(*Draw(map, {30, 0}, 3, quarter * PI / 2), INK.ToScreen());
     const Point size = {10 * GLYPH_WIDTH, GLYPH_HEIGHT};
-    EXPECT_EQ((quarter % 2 == 0 ? Point{ink.Width(), ink.Height()} : Point{ink.Height(), ink.Width()}),
-              size) << quarter;
+    EXPECT_EQ(
+        (quarter % 2 == 0 ? Point{ink.Width(), ink.Height()} : Point{ink.Height(), ink.Width()}),
+        size)
+        << quarter;
     EXPECT_LE(PointDistance(ink.Centre(), {200, 200}), 2) << quarter;
   }
 }

@@ -22,7 +22,8 @@ TEST(BaseMapLayer, TheReusedBitmapEqualsAFreshRender) {
     if (step % 10 == 5) document->SetRotationDegrees(step % 30 == 5 ? 0 : between(-180, 180));
     if (step % 4 == 3) rect = {between(-9, 9), between(-9, 9), between(60, 220), between(60, 170)};
     const int reach = (step % 20 == 18 ? 400 : 12) << document->GetZoom();
-    document->SetCenter(document->GetCenter() + Point{between(-reach, reach), between(-reach, reach)});
+    document->SetCenter(document->GetCenter() +
+                        Point{between(-reach, reach), between(-reach, reach)});
 
     CCanvas actual(200, 150), expected(200, 150);
     reused.Draw(actual, rect, rect.Centre());

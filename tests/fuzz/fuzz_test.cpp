@@ -29,7 +29,8 @@ TEST(Fuzz, FindingsEndCleanly) {
   const FuzzTargets targets;
   for (const FuzzTarget& target : targets.All()) {
     std::error_code no_findings;
-    for (const auto& file : std::filesystem::directory_iterator(TARNWICK_FINDINGS "/" + target.name, no_findings)) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(TARNWICK_FINDINGS "/" + target.name, no_findings)) {
       EXPECT_TRUE(EndsCleanly([&] { target.run(ReadFileBytes(file.path())); })) << file.path();
     }
   }

@@ -78,9 +78,7 @@ class RandomChanges {
         break;
       case 9: ui.Resize(60 + Below(60), 40 + Below(50)); break;
       case 10: ui.Drag({Below(100), Below(80)}, {Below(100), Below(80)}); break;
-      default:
-        widget.reset();
-        ui.Advance(ui.TickPeriod());
+      default: widget.reset(); ui.Advance(ui.TickPeriod());
     }
   }
 

@@ -61,13 +61,15 @@ class BmpFile : public testing::Test {
       picture_.SetPixel(i % 13, i / 13, PackRgb565(n * 88 % 256, n * 40 % 256, n / 2 * 24 % 256));
     }
     WritePng(picture_, folder_.Native("in.png"));
-    const std::string command =
-        "cd '" + folder_.Native().string() + "' && convert in.png " + options + ":out.bmp && convert out.bmp -depth 8 rgb:out.rgb";
+    const std::string command = "cd '" + folder_.Native().string() + "' && convert in.png " +
+                                options + ":out.bmp && convert out.bmp -depth 8 rgb:out.rgb";
     EXPECT_EQ(std::system(command.c_str()), 0);
     const Bytes rgb = ReadFileBytes(folder_.Native("out.rgb"));
     const int green_mask = options.find("555") == std::string::npos ? 0xFF : 0xF8;
     for (int i = 0; i < 13 * 5; ++i) {
-      picture_.SetPixel(i % 13, i / 13, PackRgb565(rgb.at(3 * i), rgb.at(3 * i + 1) & green_mask, rgb.at(3 * i + 2)));
+      picture_.SetPixel(
+          i % 13, i / 13,
+          PackRgb565(rgb.at(3 * i), rgb.at(3 * i + 1) & green_mask, rgb.at(3 * i + 2)));
     }
     return ReadFileBytes(folder_.Native("out.bmp"));
   }
@@ -107,7 +109,8 @@ TEST_F(BmpFile, LoadsEveryDepthAndHeader) {
     ASSERT_EQ(bytes.at(BITS_AT), c.bits) << c.options;
     EXPECT_TRUE(GivesPicture(bytes)) << c.options;
     if (c.bits == 32 || std::string(c.options).find("555") != std::string::npos) {
-      EXPECT_TRUE(GivesPicture(With(bytes, COMPRESSION_AT, 0))) << "the default masks of " << c.bits;
+      EXPECT_TRUE(GivesPicture(With(bytes, COMPRESSION_AT, 0)))
+          << "the default masks of " << c.bits;
     }
   }
 }
@@ -131,11 +134,12 @@ TEST_F(BmpFile, DamagedFilesGiveNull) {
     EXPECT_FALSE(Load(Bytes(bytes.begin(), bytes.begin() + size))) << "cut to " << size;
   }
   const std::pair<int, uint32_t> changes[] = {
-      {0, 0x4142},           {INFO_SIZE_AT, 12},      {INFO_SIZE_AT, 0xFFFFFFF0},
-      {WIDTH_AT, 0},         {WIDTH_AT, 0x7FFFFFFF},  {WIDTH_AT, 0xFFFFFFFF},
-      {HEIGHT_AT, 6},        {HEIGHT_AT, 0x80000000}, {BITS_AT, 7},
+      {0, 0x4142},        {INFO_SIZE_AT, 12},      {INFO_SIZE_AT, 0xFFFFFFF0},
+      {WIDTH_AT, 0},      {WIDTH_AT, 0x7FFFFFFF},  {WIDTH_AT, 0xFFFFFFFF},
+      {HEIGHT_AT, 6},     {HEIGHT_AT, 0x80000000}, {BITS_AT, 7},
       {COMPRESSION_AT, 1}};
-  for (auto [at, value] : changes) EXPECT_FALSE(Load(With(bytes, at, value))) << at << ": " << value;
+  for (auto [at, value] : changes)
+    EXPECT_FALSE(Load(With(bytes, at, value))) << at << ": " << value;
 }
 
 }  // namespace

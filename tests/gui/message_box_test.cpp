@@ -26,7 +26,7 @@ bool ShowsIcon(const TestDesktop& ui, MessageBoxIconId id) {
 TEST(MessageBox, AMessageHasTheIconOfItsKindAndOnlyOk) {
   const std::pair<MessageId, MessageBoxIconId> cases[] = {
       {MSG_ARRIVED, BOX_ICON_INFORMATION},
-{MSG_CHARACTERS_IGNORED, BOX_ICON_INFORMATION},
+      {MSG_CHARACTERS_IGNORED, BOX_ICON_INFORMATION},
       {MSG_CONFIRM_SUPPRESS_MAP, BOX_ICON_QUESTION},
       {MSG_CONFIRM_SUPPRESS_POI_TYPE, BOX_ICON_WARNING},
       {MSG_WRONG_BITMAP_SIZE, BOX_ICON_ERROR}};

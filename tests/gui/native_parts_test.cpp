@@ -39,14 +39,15 @@ TEST(FileFilter, AppendsTheChosenExtensionOnce) {
                {"a", 2, "a"},
                {"a", 4, "a"},
                {"a", -1, "a"}};
-  for (const auto& c : cases) EXPECT_EQ(AppendFilterExtension(c.path, filter, c.index), c.completed);
+  for (const auto& c : cases)
+    EXPECT_EQ(AppendFilterExtension(c.path, filter, c.index), c.completed);
 }
 
 TEST(FolderBrowsing, ResolvesWhatIsTyped) {
   const TempFolder home;
   const ScopedEnvironment variable("HOME", home.Native().string());
   const std::pair<const char*, String> cases[] = {
-      {"map", "C:\\a\\b\\map"},  {"../c/./map", "C:\\a\\c\\map"}, {"../../../..", "C:"},
+      {"map", "C:\\a\\b\\map"},   {"../c/./map", "C:\\a\\c\\map"}, {"../../../..", "C:"},
       {"/tmp//x/", "C:\\tmp\\x"}, {"c:\\x\\y", "C:\\x\\y"},        {"~/map", home.Path("map")},
       {"~map", "C:\\a\\b\\~map"}};
   for (const auto& [typed, path] : cases) EXPECT_EQ(ResolveTypedPath("C:\\a\\b", typed), path);
@@ -54,7 +55,8 @@ TEST(FolderBrowsing, ResolvesWhatIsTyped) {
 
 TEST(FolderBrowsing, ListsFoldersThenFilesOfTheType) {
   const TempFolder folder;
-  for (const char* name : {"zoo", "Maps", ".cache"}) std::filesystem::create_directory(folder.Native(name));
+  for (const char* name : {"zoo", "Maps", ".cache"})
+    std::filesystem::create_directory(folder.Native(name));
   for (const char* name : {"b.FDP", "a.fdp", "c.pdb"}) WriteFileText(folder.Native(name), "");
   const std::optional<CDirEntryArray> entries = ListFolder(folder.Path(), {"Card", "*.FDP"});
   std::string names;

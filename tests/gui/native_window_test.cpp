@@ -1,5 +1,5 @@
-// Real windows, on a display with and without a window manager. The program under test is a function
-// that runs in a child process and prints what happens to it.
+// Real windows, on a display with and without a window manager. The program under test is a
+// function that runs in a child process and prints what happens to it.
 #include <gtest/gtest.h>
 
 #include <algorithm>

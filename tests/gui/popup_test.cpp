@@ -50,10 +50,10 @@ TEST_F(Popups, AreKeptOnTheScreen) {
     int x, width;
     PopupAlignment alignment;
     int left;
-  } cases[] = {{20, 100, ALIGN_START_AT, 20},  {295, 100, ALIGN_START_AT, 200},
-               {-5, 100, ALIGN_START_AT, -5},  {150, 40, ALIGN_END_AT, 111},
-               {10, 40, ALIGN_END_AT, 0},      {295, 100, ALIGN_EXACT, 295},
-               {20, 311, ALIGN_START_AT, -5},  {20, 311, ALIGN_END_AT, -5}};
+  } cases[] = {{20, 100, ALIGN_START_AT, 20}, {295, 100, ALIGN_START_AT, 200},
+               {-5, 100, ALIGN_START_AT, -5}, {150, 40, ALIGN_END_AT, 111},
+               {10, 40, ALIGN_END_AT, 0},     {295, 100, ALIGN_EXACT, 295},
+               {20, 311, ALIGN_START_AT, -5}, {20, 311, ALIGN_END_AT, -5}};
   CPopupWindow popup(ui.Desktop(), 0, false);
   for (const auto& c : cases) {
     popup.SetWidth(c.width);

@@ -77,7 +77,9 @@ struct InkSink final : CPixelSink {
 class Raster : public testing::Test {
  protected:
   int Between(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
-  Point Near(Point p, int reach) { return p + Point{Between(-reach, reach), Between(-reach, reach)}; }
+  Point Near(Point p, int reach) {
+    return p + Point{Between(-reach, reach), Between(-reach, reach)};
+  }
 
   // Clears the three canvases and gives them one random clip rectangle.
   void Restart() {

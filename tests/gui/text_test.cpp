@@ -62,7 +62,8 @@ TEST(UiText, WrapsAtBlanksAndLineFeeds) {
 
 TEST(UiText, AlignsWrappedLines) {
   const int spare = 41 - TextWidth(UI_FONT_NORMAL, "ab");
-  for (auto [alignment, x] : {std::pair{ALIGN_LEFT, 0}, {ALIGN_CENTRE, spare / 2}, {ALIGN_RIGHT, spare}}) {
+  for (auto [alignment, x] :
+       {std::pair{ALIGN_LEFT, 0}, {ALIGN_CENTRE, spare / 2}, {ALIGN_RIGHT, spare}}) {
     CCanvas drawn(50, 30), expected(50, 30);
     DrawWrappedText(drawn, UI_FONT_NORMAL, "ab\nab", 4, 1, 41, INK, alignment);
     for (int y : {1, 14}) DrawUiText(expected, UI_FONT_NORMAL, "ab", 4 + x, y, INK);
@@ -70,8 +71,8 @@ TEST(UiText, AlignsWrappedLines) {
   }
 }
 
-// Empty glyphs but for a 2 x 11 one at 1 and a 10 x 2 one at 200. The latter has the pixels (0, 0) and
-// (9, 1), and a stray bit in its padding.
+// Empty glyphs but for a 2 x 11 one at 1 and a 10 x 2 one at 200. The latter has the pixels (0, 0)
+// and (9, 1), and a stray bit in its padding.
 std::vector<uint8_t> StoredFont() {
   std::vector<uint8_t> bytes = {0, 0, 2, 11};
   bytes.resize(bytes.size() + 11 + 2 * 198);

@@ -12,10 +12,9 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<std::string> PromptNames() {
-  std::vector<std::string> names = {
-      "WithinAWhile", "Departure",        "Arrival",        "BackTurn",
-      "ContinueTurn", "FollowRoundAbout", "TakeRoundabout", "LeaveRoundAbout",
-      "BifurcationMiddle"};
+  std::vector<std::string> names = {"WithinAWhile",   "Departure",       "Arrival",
+                                    "BackTurn",       "ContinueTurn",    "FollowRoundAbout",
+                                    "TakeRoundabout", "LeaveRoundAbout", "BifurcationMiddle"};
   for (const int metres : {50, 100, 150, 200, 250, 300, 400, 500, 600, 700, 800}) {
     names.push_back("Within" + std::to_string(metres));
   }

@@ -83,7 +83,8 @@ void LayerWriter::WriteAreas(const MapSource& source) {
   for (const SourceArea& area : source.areas) {
     const bool green = area.cover == Cover::GREEN;
     add(green ? GREEN_SPACE_LAYER : WATER_LAYER,
-        {&area.name, places_.AreaOf(area.place), green ? SEARCH_KIND_GREEN_SPACE : SEARCH_KIND_WATER},
+        {&area.name, places_.AreaOf(area.place),
+         green ? SEARCH_KIND_GREEN_SPACE : SEARCH_KIND_WATER},
         Fill(area, area.polygon, projection_));
   }
   for (int layer = FIRST_AREA_LAYER; layer <= LAST_AREA_LAYER; ++layer) {
@@ -111,7 +112,8 @@ void LayerWriter::WriteRoads(const RoadPlan& plan) {
   }
   CTileDirectory& directory = map_.GetTileDirectory();
   for (const PlannedPiece& piece : plan.pieces) directory.AppendPiece(piece.stored);
-  for (const PlannedSegment& segment : plan.segments) directory.AppendFirstPiece(segment.first_piece);
+  for (const PlannedSegment& segment : plan.segments)
+    directory.AppendFirstPiece(segment.first_piece);
 }
 
 bool LayerWriter::AddPiece(CPolylineTable& table, const TilePart<CPairArray>& part, int32_t piece,
@@ -142,7 +144,8 @@ void LayerWriter::WritePoints(const MapSource& source) {
     plans[layer].Add(static_cast<int>(named.size()), ToMapUnits(projection_, feature.position));
     named.push_back({&feature.name, places_.AreaOf(feature.place), kind});
   };
-  for (const SourcePoi& poi : source.pois) add(POI_LAYER, SEARCH_KIND_FIRST_POI + poi.category, poi);
+  for (const SourcePoi& poi : source.pois)
+    add(POI_LAYER, SEARCH_KIND_FIRST_POI + poi.category, poi);
   for (const SourceTown& town : source.towns) {
     add(FIRST_PLACE_LAYER + town.rank, SEARCH_KIND_PLACE, town);
   }

@@ -101,9 +101,9 @@ RoadNumbering BuildMap(const MapSource& source, const std::filesystem::path& pat
   const int32_t segment_stream = map.GetRoadNetwork().SegmentStream();
   map.Close();
 
-  RequireWritten(kind == MapFileKind::PAGED ? store.Commit()
-                                            : Pack(store.Get(), segment_stream, destination),
-                 destination);
+  RequireWritten(
+      kind == MapFileKind::PAGED ? store.Commit() : Pack(store.Get(), segment_stream, destination),
+      destination);
   return numbering;
 }
 

@@ -40,12 +40,7 @@ struct RoadLook {
 constexpr RoadLook ROADS[] = {
     {{0xB0A898}, WHITE, {0xC0B8A8}, 4, {}, {12, 10, 7, 5, 3, 2, 1}},
     {{0x989080}, {0xFFFFE0}, {0xA8A090}, 5, {INK, WHITE, 5}, {13, 11, 8, 6, 4, 3, 2, 2, 1}},
-    {{0xA89040},
-     {0xFFF080},
-     {0xC0A850},
-     5,
-     {INK, {0xFFF080}, 7},
-     {14, 12, 9, 6, 5, 4, 3, 3, 2, 1}},
+    {{0xA89040}, {0xFFF080}, {0xC0A850}, 5, {INK, {0xFFF080}, 7}, {14, 12, 9, 6, 5, 4, 3, 3, 2, 1}},
     {{0xB07828},
      {0xFFC860},
      {0xD89838},
@@ -58,12 +53,9 @@ constexpr RoadLook ROADS[] = {
      5,
      {WHITE, {0xC03028}, 10},
      {16, 13, 10, 7, 6, 4, 4, 3, 3, 2, 2, 1, 1, 1}},
-    {{0x901828},
-     {0xE85858},
-     {0xC83040},
-     5,
-     {WHITE, {0x2050A8}, 12},
-     {17, 14, 10, 8, 6, 5, 4, 4, 3, 3, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+    {{0x901828}, {0xE85858}, {0xC83040}, 5, {WHITE, {0x2050A8}, 12}, {17, 14, 10, 8, 6, 5, 4, 4,
+                                                                      3,  3,  2,  2, 2, 1, 1, 1,
+                                                                      1,  1,  1,  1, 1, 1, 1}},
 };
 // Up to here streets are wide enough for the larger lettering.
 constexpr int LAST_CLOSE_ZOOM = 2;
@@ -153,7 +145,8 @@ void StyleRasters(CStyleSheet& sheet) {
     }
   }
   for (size_t i = FIRST_ROAD_RASTER; i < RASTER_SHIFTS.size(); ++i) {
-    for (const int base : {LAST_ROAD_LAYER - 1, LAST_ROAD_LAYER}) StyleRaster(sheet, layer++, base, i);
+    for (const int base : {LAST_ROAD_LAYER - 1, LAST_ROAD_LAYER})
+      StyleRaster(sheet, layer++, base, i);
   }
 }
 

@@ -14,8 +14,7 @@ std::optional<PlaceChoice> PlaceChooser::Choose() {
   CMapProjection projection;
   projection.Attach(*map_);
   Point start = document_.GetCenter();
-  if (!PointInRect(start, projection.Square()))
-    start = map_->GetDefaultCentre();
+  if (!PointInRect(start, projection.Square())) start = map_->GetDefaultCentre();
 
   const std::optional<CChosenLocation> chosen =
       RunSearchEngineDialog(map_, document_.SelectedPlaceId(), projection, start);

@@ -26,7 +26,8 @@ void CNavigationTitleBar::Paint(CCanvas& canvas) {
   const Rect client = GetClientRect();
   const int speaker_x = client.x1 - SPEAKER_ROOM - (sound_on_ ? 0 : CROSS_ROOM);
   canvas.FillRect(client, RGB565_BLACK);
-  if (Model()) DrawCentredText(canvas, Model()->CurrentRoadName(), {0, 0, speaker_x - 1, client.y1});
+  if (Model())
+    DrawCentredText(canvas, Model()->CurrentRoadName(), {0, 0, speaker_x - 1, client.y1});
 
   // A long name runs on beneath the speaker.
   canvas.FillRectLTRB(speaker_x, 0, client.x1, client.y1, RGB565_BLACK);

@@ -33,9 +33,8 @@ class CPoiVisibilityListModel : public CListModel {
   CPoiVisibilityListModel() {
     for (int32_t id = -categories_->UserCategoryCount(); id < BUILT_IN_CATEGORY_COUNT; ++id) {
       const Row row = {id, categories_->GetName(id)};
-      const Row* after = std::ranges::upper_bound(rows_, row, [](const Row& a, const Row& b) {
-        return StrCollate(a.name, b.name) < 0;
-      });
+      const Row* after = std::ranges::upper_bound(
+          rows_, row, [](const Row& a, const Row& b) { return StrCollate(a.name, b.name) < 0; });
       rows_.InsertAt(static_cast<int>(after - rows_.begin()), row);
     }
   }

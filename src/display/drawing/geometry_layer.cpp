@@ -37,14 +37,11 @@ void CGeometryLayer::DrawLayer(CCanvas& canvas, const Viewport& view, int layer,
   switch (layers_->OpenLayer(layer)) {
     case LAYER_POLYLINE:
       return edges_.DrawLayer(canvas, layers_->GetPolylineLayer(), view, pass, layer);
-    case LAYER_AREA:
-      return areas_.DrawLayer(canvas, layers_->GetAreaLayer(), view, layer);
-    case LAYER_RECORDS:
-      return runs_.DrawLayer(canvas, layers_->GetRecordLayer(), view, layer);
+    case LAYER_AREA: return areas_.DrawLayer(canvas, layers_->GetAreaLayer(), view, layer);
+    case LAYER_RECORDS: return runs_.DrawLayer(canvas, layers_->GetRecordLayer(), view, layer);
     case LAYER_BITMATRIX:
       return bit_matrices_.DrawLayer(canvas, layers_->GetBitMatrixLayer(), view, pass, layer);
-    case LAYER_POINT:
-      return;
+    case LAYER_POINT: return;
   }
 }
 

@@ -128,7 +128,8 @@ void CAreaDrawer::DrawLayer(CCanvas& canvas, const CAreaLayer& layer, const View
   if (!entry.IsDrawn()) return;
   const DrawTransform transform(view, canvas.ClipRect().Grown(entry.PenRadius()));
   CAreaTable table;
-  CTriangleDrawer drawer(table, view, {canvas, view, entry.colours[0].ToScreen(), PatternOf(entry)});
+  CTriangleDrawer drawer(table, view,
+                         {canvas, view, entry.colours[0].ToScreen(), PatternOf(entry)});
   transform.ForEachTile(layer, table, [&] { transform.VisitRecords(table, drawer); });
 }
 
@@ -164,7 +165,8 @@ void CBitMatrixDrawer::DrawLayer(CCanvas& canvas, const CBitMatrixLayer& layer,
   const DrawTransform transform(view, canvas.ClipRect().Grown(pen.radius));
   transform.ForEachCellRun(extent, [&](const CellRun& cells) {
     layer.ForEachSetCell(cells.row, cells.first_column, cells.last_column, [&](int column) {
-      DrawCellSymbol(canvas, view.ToPixel(extent.RunRect(cells.row, column, column).TopLeft()), pen);
+      DrawCellSymbol(canvas, view.ToPixel(extent.RunRect(cells.row, column, column).TopLeft()),
+                     pen);
     });
   });
 }

@@ -39,12 +39,14 @@ void COccupancyRaster::MarkRect(const Rect& rect) {
 }
 
 bool COccupancyRaster::IsRectFree(const Rect& rect) const {
-  return ForEachWord(rect, [this](int index, uint32_t mask) { return (words_[index] & mask) == 0; });
+  return ForEachWord(rect,
+                     [this](int index, uint32_t mask) { return (words_[index] & mask) == 0; });
 }
 
 void COccupancyRaster::MarkDisc(Point centre, int radius) {
   const auto mark_rows = [&](int dx, int dy) {
-    for (const int y : {centre.y - dy, centre.y + dy}) MarkRect({centre.x - dx, y, centre.x + dx, y});
+    for (const int y : {centre.y - dy, centre.y + dy})
+      MarkRect({centre.x - dx, y, centre.x + dx, y});
   };
   for (CircleStep step = CircleStepBegin(radius); step.x >= step.y; CircleStepNext(step)) {
     mark_rows(step.x, step.y);

@@ -37,14 +37,10 @@ constexpr uint16_t CLOSED_SIGN[SIGN_SIZE] = {0x3800, 0x7C00, 0xC600, 0xC600,
 
 Symbol SymbolFor(TravelCode travel, int direction) {
   switch (travel) {
-    case TRAVEL_ONLY_ALONG:
-      return ARROWS[direction];
-    case TRAVEL_ONLY_AGAINST:
-      return ARROWS[(direction + HALF_TURN) % DIRECTION_COUNT];
-    case TRAVEL_CLOSED:
-      return CLOSED_SIGN;
-    case TRAVEL_BOTH_WAYS:
-      break;
+    case TRAVEL_ONLY_ALONG: return ARROWS[direction];
+    case TRAVEL_ONLY_AGAINST: return ARROWS[(direction + HALF_TURN) % DIRECTION_COUNT];
+    case TRAVEL_CLOSED: return CLOSED_SIGN;
+    case TRAVEL_BOTH_WAYS: break;
   }
   return TWO_WAY_SIGNS[direction % HALF_TURN];
 }

@@ -37,7 +37,8 @@ class CGpsReceiver : public CObject, private CByteSink {
   void Poll();
 
   void Enable(bool enable);
-  // Other values close an open port, for the next poll to open. Ignores a baud index without a rate.
+  // Other values close an open port, for the next poll to open. Ignores a baud index without a
+  // rate.
   void SetPort(int port_number, int baud_index);
   int GetPort() const;
   int GetBaudIndex() const;

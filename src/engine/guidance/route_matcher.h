@@ -4,7 +4,8 @@
 
 namespace tarnwick {
 
-// Finds a vehicle on the route alone. That works at junctions too, and where another road is nearer.
+// Finds a vehicle on the route alone. That works at junctions too, and where another road is
+// nearer.
 class CRouteMatcher : public CObject {
  public:
   // The index must outlive it.

@@ -14,7 +14,8 @@ class CRouteSimulation : public CObject {
  public:
   // Without a route it does not run, and answers like a receiver that has not been heard yet.
   void Start(const ObjectRef<CMapDatabase>& map, const ObjectRef<CRouteResult>& route);
-  // Drives on by the time since the previous call. The state always; the fix, and true, when running.
+  // Drives on by the time since the previous call. The state always; the fix, and true, when
+  // running.
   bool GetFix(GpsState& state, NavFix& fix);
   // The time until the next fix is not driven.
   void ResetClock() { last_tick_.reset(); }

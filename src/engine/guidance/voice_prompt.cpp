@@ -45,23 +45,16 @@ bool HasNamedExit(const CInstruction& instruction) {
 
 const char* ManoeuvrePhrase(const CInstruction& instruction) {
   switch (instruction.kind) {
-    case INSTRUCTION_DEPARTURE:
-      return "Departure";
-    case INSTRUCTION_TURN:
-      return TURN_PHRASES[instruction.direction];
-    case INSTRUCTION_ACCESS_ROAD:
-      return BySide(instruction.direction, "EnterLeft", "EnterRight");
-    case INSTRUCTION_EXIT:
-      return BySide(instruction.direction, "ExitLeft", "ExitRight");
+    case INSTRUCTION_DEPARTURE: return "Departure";
+    case INSTRUCTION_TURN: return TURN_PHRASES[instruction.direction];
+    case INSTRUCTION_ACCESS_ROAD: return BySide(instruction.direction, "EnterLeft", "EnterRight");
+    case INSTRUCTION_EXIT: return BySide(instruction.direction, "ExitLeft", "ExitRight");
     case INSTRUCTION_ROUNDABOUT:
       return HasNamedExit(instruction) ? "FollowRoundAbout" : "TakeRoundabout";
-    case INSTRUCTION_LEAVE_ROUNDABOUT:
-      return "LeaveRoundAbout";
+    case INSTRUCTION_LEAVE_ROUNDABOUT: return "LeaveRoundAbout";
     case INSTRUCTION_FORK2:
-    case INSTRUCTION_FORK3:
-      return ForkPhrase(instruction.direction);
-    case INSTRUCTION_ARRIVAL:
-      return "Arrival";
+    case INSTRUCTION_FORK3: return ForkPhrase(instruction.direction);
+    case INSTRUCTION_ARRIVAL: return "Arrival";
   }
   return nullptr;
 }

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/guidance/ima_adpcm.h"
 #include "foundation/containers/array.h"
 #include "foundation/core/byte_order.h"
-#include "engine/guidance/ima_adpcm.h"
 #include "foundation/io/file_stream.h"
 
 namespace tarnwick {

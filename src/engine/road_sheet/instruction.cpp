@@ -6,9 +6,9 @@ namespace tarnwick {
 namespace {
 
 String TurnText(TurnDirection direction) {
-  constexpr int MESSAGES[] = {MSG_U_TURN,            MSG_TURN_SHARP_RIGHT, MSG_TURN_RIGHT,
-                              MSG_TURN_SLIGHT_RIGHT, MSG_STRAIGHT_ON,      MSG_TURN_SLIGHT_LEFT,
-                              MSG_TURN_LEFT,         MSG_TURN_SHARP_LEFT};
+  constexpr int MESSAGES[] = {
+      MSG_U_TURN,      MSG_TURN_SHARP_RIGHT, MSG_TURN_RIGHT, MSG_TURN_SLIGHT_RIGHT,
+      MSG_STRAIGHT_ON, MSG_TURN_SLIGHT_LEFT, MSG_TURN_LEFT,  MSG_TURN_SHARP_LEFT};
   if (direction < TURN_U || direction > TURN_SHARP_LEFT) return {};
   return Message(MESSAGES[direction - TURN_U]);
 }
@@ -38,23 +38,16 @@ String RoundaboutText(int number) {
 
 String InstructionText(const CInstruction& instruction) {
   switch (instruction.kind) {
-    case INSTRUCTION_DEPARTURE:
-      return Message(MSG_STEP_DEPARTURE);
-    case INSTRUCTION_TURN:
-      return TurnText(instruction.direction);
+    case INSTRUCTION_DEPARTURE: return Message(MSG_STEP_DEPARTURE);
+    case INSTRUCTION_TURN: return TurnText(instruction.direction);
     case INSTRUCTION_ACCESS_ROAD:
       return SideText(instruction.direction, MSG_ACCESS_ROAD_LEFT, MSG_ACCESS_ROAD_RIGHT);
-    case INSTRUCTION_EXIT:
-      return SideText(instruction.direction, MSG_EXIT_LEFT, MSG_EXIT_RIGHT);
-    case INSTRUCTION_ROUNDABOUT:
-      return RoundaboutText(instruction.number);
-    case INSTRUCTION_LEAVE_ROUNDABOUT:
-      return Message(MSG_LEAVE_ROUNDABOUT);
+    case INSTRUCTION_EXIT: return SideText(instruction.direction, MSG_EXIT_LEFT, MSG_EXIT_RIGHT);
+    case INSTRUCTION_ROUNDABOUT: return RoundaboutText(instruction.number);
+    case INSTRUCTION_LEAVE_ROUNDABOUT: return Message(MSG_LEAVE_ROUNDABOUT);
     case INSTRUCTION_FORK2:
-    case INSTRUCTION_FORK3:
-      return LaneText(instruction.direction);
-    case INSTRUCTION_ARRIVAL:
-      return Message(MSG_ARRIVED);
+    case INSTRUCTION_FORK3: return LaneText(instruction.direction);
+    case INSTRUCTION_ARRIVAL: return Message(MSG_ARRIVED);
   }
   return {};
 }

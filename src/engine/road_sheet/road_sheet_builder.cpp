@@ -139,8 +139,9 @@ class StepMaker {
       if (sign.kind != ANNOTATION_ROAD_NUMBERS || sign.segments[0] != segment) break;
       const auto left = std::ranges::mismatch(sign.segments, ahead, {}, {}, &RouteElement::segment);
       if (left.in1 != sign.segments.end()) continue;
-      return RoadNumbers{{index, sign.segments.Count()},
-                         String(reinterpret_cast<const char*>(sign.text.Data()), sign.text.Count())};
+      return RoadNumbers{
+          {index, sign.segments.Count()},
+          String(reinterpret_cast<const char*>(sign.text.Data()), sign.text.Count())};
     }
     return std::nullopt;
   }

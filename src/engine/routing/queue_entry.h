@@ -13,8 +13,8 @@ struct QueueEntry {
     return std::tie(id, ring_link, attributes.word, cost, remaining_cost, state, RESERVED<3>);
   }
 
-  int32_t id = 0;         // a signed segment id or an alias
-  int32_t ring_link = 0;  // the next member of the id's ring; 0 for an alias
+  int32_t id = 0;                // a signed segment id or an alias
+  int32_t ring_link = 0;         // the next member of the id's ring; 0 for an alias
   SegmentAttributes attributes;  // in the direction of travel
   // Their sum is the cost from the id's start to the arrival. The queue takes only small steps, so
   // an entry with a large one passes through it several times.

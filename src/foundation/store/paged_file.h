@@ -51,7 +51,8 @@ class CPagedFile final : public CStoreDevice {
     const uint64_t start = offset & (shifted_page_size_ - 1);
     if (length == 0 || start + length > shifted_page_size_) return nullptr;
     if (int64_t{offset} + length > map_.StreamSize(number)) return nullptr;
-    const uint8_t* page = cache_->FindBlock(map_.PagesOf(number)[static_cast<int32_t>(offset >> page_shift_)]);
+    const uint8_t* page =
+        cache_->FindBlock(map_.PagesOf(number)[static_cast<int32_t>(offset >> page_shift_)]);
     return page != nullptr ? page + start : nullptr;
   }
 
@@ -68,7 +69,7 @@ class CPagedFile final : public CStoreDevice {
   std::optional<CBlockCache> cache_;
   int page_shift_ = 0;
   uint32_t shifted_page_size_ = 0;  // The page size when it is 1 << page_shift_, else 0.
-  bool modified_ = false;  // The file has lost its table, or never had one.
+  bool modified_ = false;           // The file has lost its table, or never had one.
 };
 
 }  // namespace tarnwick

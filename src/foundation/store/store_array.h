@@ -118,24 +118,26 @@ class CStoreArray : public CObject {
   }
 
   // The elements' bytes when they are in range and lie ready in the store's cache, else null.
-  [[gnu::always_inline]] const uint8_t* Resident(uint32_t first, uint32_t count, uint64_t element_size) const {
+  [[gnu::always_inline]] const uint8_t* Resident(uint32_t first, uint32_t count,
+                                                 uint64_t element_size) const {
     const uint64_t offset = first * element_size;
     const uint64_t length = count * element_size;
     if (uint64_t{first} + count < packed_.cached_limit) {
       return packed_.cache.Find(packed_.start + offset, length);
     }
     if (!paged_ || (offset | length) > INT32_MAX) return nullptr;
-    return paged_->FindResident(DataStream(), static_cast<uint32_t>(offset), static_cast<uint32_t>(length));
+    return paged_->FindResident(DataStream(), static_cast<uint32_t>(offset),
+                                static_cast<uint32_t>(length));
   }
 
   void BindToDevice();
   int32_t StreamCount() const;
   int32_t ElementsInBytes(size_t length) const;
   int32_t BytesIn(int32_t count) const {
-  const int64_t length = int64_t{count} * ElementSize();
-  CheckData(count >= 0 && length <= INT32_MAX);
-  return static_cast<int32_t>(length);
-}
+    const int64_t length = int64_t{count} * ElementSize();
+    CheckData(count >= 0 && length <= INT32_MAX);
+    return static_cast<int32_t>(length);
+  }
   void CheckRange(int32_t first, int32_t count) const;
   void ReadBytes(int32_t first, int32_t count, std::span<uint8_t> buffer) const;
   void WriteBytes(int32_t first, std::span<const uint8_t> bytes);
@@ -196,8 +198,7 @@ void CStoreArray::Write(int32_t first, const Buffer& buffer) {
   CheckBufferType<T>();
   if constexpr (IS_STORED_AS_IS<T>) {
     const auto length = static_cast<size_t>(BytesIn(ElementsIn(buffer)));
-    WriteBytes(first,
-               {reinterpret_cast<const uint8_t*>(std::ranges::data(buffer)), length});
+    WriteBytes(first, {reinterpret_cast<const uint8_t*>(std::ranges::data(buffer)), length});
   } else {
     for (const T& value : buffer) Set(first++, value);
   }

@@ -9,7 +9,8 @@ namespace {
 constexpr int MIN_TEXT_BUTTON_SIZE = 16;
 constexpr int ARROW_DEPTH = 4;
 
-// Black content, or for a disabled button grey content over a white copy that makes it look engraved.
+// Black content, or for a disabled button grey content over a white copy that makes it look
+// engraved.
 void PaintInk(bool enabled, Point place, FunctionRef<void(Point, Colour)> draw) {
   if (!enabled) draw(place + Point{1, 1}, UiColour(COLOUR_WHITE));
   draw(place, UiColour(enabled ? COLOUR_BLACK : COLOUR_SHADOW));

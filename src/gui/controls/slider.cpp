@@ -94,7 +94,8 @@ Rect CSlider::ThumbRect() const {
 void CSlider::Paint(CCanvas& canvas) {
   CWidget::Paint(canvas);
   canvas.FillRect(GrooveRect(), UiColour(COLOUR_WHITE));
-  DrawBevel(canvas, GrooveRect(), {.inner = BEVEL_SUNKEN, .outer = BEVEL_SUNKEN, .inner_dark = true});
+  DrawBevel(canvas, GrooveRect(),
+            {.inner = BEVEL_SUNKEN, .outer = BEVEL_SUNKEN, .inner_dark = true});
   if (tick_style_ != TICKS_NONE) PaintTicks(canvas);
   if (tick_style_ == TICKS_BELOW) {
     DrawThumbPointingDown(canvas, ThumbRect());

@@ -30,7 +30,8 @@ int CSplitter::CoordinateOf(int percent) const {
 
 Rect CSplitter::Section(int from, int to) const {
   const Rect client = GetClientRect();
-  return side_by_side_ ? Rect{from, client.y0, to, client.y1} : Rect{client.x0, from, client.x1, to};
+  return side_by_side_ ? Rect{from, client.y0, to, client.y1}
+                       : Rect{client.x0, from, client.x1, to};
 }
 
 void CSplitter::OnLayout() {

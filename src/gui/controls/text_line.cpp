@@ -55,8 +55,10 @@ bool TextLine::End() {
 }
 
 void TextLine::MoveTo(int index) {
-  while (caret_ > index && StepLeft()) {}
-  while (caret_ < index && StepRight()) {}
+  while (caret_ > index && StepLeft()) {
+  }
+  while (caret_ < index && StepRight()) {
+  }
 }
 
 bool TextLine::PlaceAt(int x) {

@@ -109,7 +109,8 @@ void CMenuBar::OnLayout() { strip_.SetRect(GetClientRect()); }
 void CMenuBar::OnEvent(Event& event) {
   if (event.type == EVENT_MENU_CLOSED) {
     strip_.SetHotItem(-1);
-  } else if (GetParent() && (event.type == EVENT_MENU_COMMAND || event.type >= FIRST_PRIVATE_EVENT)) {
+  } else if (GetParent() &&
+             (event.type == EVENT_MENU_COMMAND || event.type >= FIRST_PRIVATE_EVENT)) {
     GetParent()->SendEvent(event, event.type != EVENT_MENU_COMMAND);
   }
 }

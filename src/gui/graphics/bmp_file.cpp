@@ -77,7 +77,8 @@ std::optional<BmpLayout> BmpLayout::Decode(std::span<const uint8_t, HEADERS_SIZE
   layout.row_bytes = static_cast<int>(BmpRowBytes(width, bits, ROW_ALIGNMENT_BITS));
   layout.palette_offset = FILE_HEADER_SIZE + info_size;
 
-  // Some writers leave the offset unset; the pixels are then what the file ends with, if it is whole.
+  // Some writers leave the offset unset; the pixels are then what the file ends with, if it is
+  // whole.
   const int64_t needed = layout.row_bytes * height;
   const bool offset_valid = stated_offset >= layout.palette_offset && stated_offset <= file_size;
   if (!offset_valid && stated_file_size > file_size) return std::nullopt;

@@ -107,7 +107,8 @@ void COnScreenKeyboard::LoadKeys(int layout) {
   layout_ = layout >= 0 && layout < KEYBOARD_LAYOUT_COUNT ? layout : KEYBOARD_AZERTY;
   const char* letter = LETTERS[layout_];
   keys_ = String();
-  for (const char code : std::string_view(pattern_)) keys_.AppendChar(code == '@' ? *letter++ : code);
+  for (const char code : std::string_view(pattern_))
+    keys_.AppendChar(code == '@' ? *letter++ : code);
 }
 
 void COnScreenKeyboard::AdjustRect(int& /*x*/, int& /*y*/, int& width, int& height) {

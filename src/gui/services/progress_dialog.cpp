@@ -75,8 +75,8 @@ bool CProgressDialog::SetProgress(int value) {
 void CProgressDialog::OnLayout() {
   const Rect client = GetClientRect();
   const int width = CurrentLayout().button_width;
-  cancel_button_.Place((client.Width() - width) / 2, client.Height() - BUTTON_MARGIN - BUTTON_HEIGHT,
-                       width, BUTTON_HEIGHT);
+  cancel_button_.Place((client.Width() - width) / 2,
+                       client.Height() - BUTTON_MARGIN - BUTTON_HEIGHT, width, BUTTON_HEIGHT);
 }
 
 void CProgressDialog::OnChildEvent(CWidget* child, const Event& event) {

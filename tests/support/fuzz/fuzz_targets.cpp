@@ -40,8 +40,10 @@ constexpr int HOTEL = 6;
 MapSketch Hamlet() {
   MapSketch sketch;
   sketch.Cell("Ash", {-100, -200}, {500, 200}, sketch.Region("Shire"));
-  const DirectedRoads high = sketch.Street({{0, 0}, {100, 0}, {200, 0}, {300, 0}}, {.road_class = 3, .name = "High", .number = "B 1"});
-  const int lane = sketch.Road({{100, 0}, {150, -80}, {200, 0}}, {.name = "Lane", .left_numbers = {"1", "9"}});
+  const DirectedRoads high = sketch.Street({{0, 0}, {100, 0}, {200, 0}, {300, 0}},
+                                           {.road_class = 3, .name = "High", .number = "B 1"});
+  const int lane =
+      sketch.Road({{100, 0}, {150, -80}, {200, 0}}, {.name = "Lane", .left_numbers = {"1", "9"}});
   sketch.source.banned_turns = {{high[0], high[1], high[2]}};
   sketch.source.signs = {{{lane}, "B 2;Oak"}};
   sketch.source.forks = {{high[0], high[1], lane}};
@@ -58,7 +60,8 @@ struct AllCategories final : CPoiCategorySource {
   ObjectRef<CPoiStore> GetStore() const override { return nullptr; }
 };
 
-void DrawAndPick(const ObjectRef<CMapDatabase>& map, const ObjectRef<CStyleSheet>& styles, Point centre) {
+void DrawAndPick(const ObjectRef<CMapDatabase>& map, const ObjectRef<CStyleSheet>& styles,
+                 Point centre) {
   CGeometryLayer geometry;
   geometry.SetMap(&map->GetLayerDirectory(), styles);
   CLabelSet labels;
@@ -73,14 +76,16 @@ void DrawAndPick(const ObjectRef<CMapDatabase>& map, const ObjectRef<CStyleSheet
     labels.SetModes(true, zoom == 5);
     labels.Draw(canvas, view, raster, &categories);
     const std::optional<PickedFeature> picked = CFeaturePicker().Pick(*map, *styles, centre, zoom);
-    if (picked && picked->kind == LAYER_POLYLINE) CAddressFinder(map).FindAddress(picked->table, picked->feature, centre);
+    if (picked && picked->kind == LAYER_POLYLINE)
+      CAddressFinder(map).FindAddress(picked->table, picked->feature, centre);
   }
 }
 
 void Search(const ObjectRef<CMapDatabase>& map, Point centre) {
   CSearchQuery query;
   CCandidateList candidates(map);
-  for (const int32_t kind : {SEARCH_ADMIN_AREA, SEARCH_WATER, SEARCH_STREET, SEARCH_POI_FIRST + HOTEL}) {
+  for (const int32_t kind :
+       {SEARCH_ADMIN_AREA, SEARCH_WATER, SEARCH_STREET, SEARCH_POI_FIRST + HOTEL}) {
     query.Start(map, kind, 0, "");
     candidates.SetResults(query.Fetch().hits, true);
     for (int i = 0; i < candidates.GetCount(); ++i) {
@@ -100,11 +105,13 @@ void Search(const ObjectRef<CMapDatabase>& map, Point centre) {
   nearby.Run(centre, HOTEL, "");
 }
 
-ObjectRef<CRouteResult> Route(const ObjectRef<CMapDatabase>& map, CRouteCalculator& calculator, Point from, Point to) {
+ObjectRef<CRouteResult> Route(const ObjectRef<CMapDatabase>& map, CRouteCalculator& calculator,
+                              Point from, Point to) {
   const std::optional<RoadLocation> departure = SnapPointToRoad(map, from, true);
   const std::optional<RoadLocation> arrival = SnapPointToRoad(map, to, true);
   ObjectRef<CRouteResult> route;
-  if (departure && arrival) calculator.Compute({false, *departure}, {false, *arrival}, CurrentRouteOptions(), route);
+  if (departure && arrival)
+    calculator.Compute({false, *departure}, {false, *arrival}, CurrentRouteOptions(), route);
   if (route) CRoadSheetBuilder::Build(CurrentRouteOptions(), map, *route);
   return route;
 }
@@ -130,7 +137,8 @@ FuzzTargets::FuzzTargets() : map_(Hamlet()) {
   AddSmallTargets();
 }
 
-void FuzzTargets::AddFile(const std::string& name, const std::string& file, const std::function<void()>& read) {
+void FuzzTargets::AddFile(const std::string& name, const std::string& file,
+                          const std::function<void()>& read) {
   const std::filesystem::path path = map_.Folder().Native(file);
   targets_.push_back({name, ReadFileBytes(path), [=](const Bytes& bytes) {
                         WriteFileBytes(path, bytes);
@@ -144,7 +152,8 @@ void FuzzTargets::AddMapTargets() {
   const Point middle = map_.At(110, 0);
   const Point end = map_.At(290, 0);
   const auto use = [=, styles = ParseStyleSheet(sheet)](const ObjectRef<CStream>& image) {
-    const ObjectRef<CStore> store = StoreOpenPacked(image, PACKED_CACHE_BLOCK_SIZE * 4, PACKED_CACHE_BLOCK_SIZE);
+    const ObjectRef<CStore> store =
+        StoreOpenPacked(image, PACKED_CACHE_BLOCK_SIZE * 4, PACKED_CACHE_BLOCK_SIZE);
     const auto map = MakeRef<CMapDatabase>();
     map->Open(store, store->GetRoot());
     DrawAndPick(map, styles, middle);
@@ -153,16 +162,21 @@ void FuzzTargets::AddMapTargets() {
     calculator.SetMap(map);
     Route(map, calculator, start, end);
   };
-  const auto unpack = [](const Bytes& bytes) { return OpenContainerFile(MakeRef<MemoryStream>(bytes)); };
+  const auto unpack = [](const Bytes& bytes) {
+    return OpenContainerFile(MakeRef<MemoryStream>(bytes));
+  };
   const Bytes file = ReadFileBytes(map_.NativePath());
   targets_.push_back({"map", file, [=](const Bytes& bytes) { use(unpack(bytes)); }});
-  targets_.push_back({"unpacked-map", ContentOf(*unpack(file)), [=](const Bytes& bytes) { use(MakeRef<MemoryStream>(bytes)); }});
+  targets_.push_back({"unpacked-map", ContentOf(*unpack(file)),
+                      [=](const Bytes& bytes) { use(MakeRef<MemoryStream>(bytes)); }});
   targets_.push_back({"style-sheet", sheet, [=, this](const Bytes& bytes) {
                         DrawAndPick(map_.Database(), ParseStyleSheet(bytes), middle);
                       }});
 
   // The state file belongs to a map of this very date.
-  std::filesystem::last_write_time(map_.NativePath(), std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::days(20000))));
+  std::filesystem::last_write_time(
+      map_.NativePath(),
+      std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::days(20000))));
   const auto open_and_route = [=, this] {
     const auto document = MakeRef<CMapDocument>();
     document->Open(map_.Path());
@@ -171,7 +185,8 @@ void FuzzTargets::AddMapTargets() {
     }
     CCanvas canvas(CANVAS_SIZE, CANVAS_SIZE);
     CRouteOverlayLayer(document, true).Draw(canvas, canvas.ClipRect(), {});
-    if (const auto route = Route(document->GetMapDatabase(), document->GetRouteCalculator(), start, end)) {
+    if (const auto route =
+            Route(document->GetMapDatabase(), document->GetRouteCalculator(), start, end)) {
       document->SetDeparture(route->departure);
       document->SetArrival(route->arrival);
       document->SetRoute(route);
@@ -194,7 +209,8 @@ void FuzzTargets::AddUserFileTargets() {
     });
     if (model.UserCategoryCount() > 0) model.DeleteCategory(-1, nullptr);
     const int32_t own = model.AddCategory(CByteArray(GetDefaultPoiIcon()->Bytes()), "Friends");
-    for (int i = 0; i < 9; ++i) model.AddPoi({{i * 70'000'000, i * i}, i % 2 ? own : HOTEL, "Somebody's long name"});
+    for (int i = 0; i < 9; ++i)
+      model.AddPoi({{i * 70'000'000, i * i}, i % 2 ? own : HOTEL, "Somebody's long name"});
     model.DeletePoi({0, 0});
     model.CloseFile();
   };
@@ -219,20 +235,27 @@ void FuzzTargets::AddSmallTargets() {
   Bytes bitmap(70);
   ByteWriter header(bitmap);
   header.Bytes(BytesOf("BM"));
-  for (const uint32_t word : {70, 0, 62, 40, 2, 2, 0x10001, 0, 8, 0, 0, 2, 0, 0, 0xFFFFFF, 0x80, 0x40}) header.U32(word);
+  for (const uint32_t word :
+       {70, 0, 62, 40, 2, 2, 0x10001, 0, 8, 0, 0, 2, 0, 0, 0xFFFFFF, 0x80, 0x40})
+    header.U32(word);
   WriteFileBytes(map_.Folder().Native("icon.bmp"), bitmap);
   AddFile("bitmap", "icon.bmp", [this] { LoadBmpFile(map_.Folder().Path("icon.bmp")); });
 
   // ADPCM at 8000 Hz, 16 samples.
-  WriteFileBytes(map_.Folder().Native("prompt.snd"), Bytes{1, 0, 0, 0, 0x40, 0x1F, 0, 0, 16, 0, 0, 0, 1, 35, 69, 103, 137, 171, 205, 239});
+  WriteFileBytes(
+      map_.Folder().Native("prompt.snd"),
+      Bytes{1, 0, 0, 0, 0x40, 0x1F, 0, 0, 16, 0, 0, 0, 1, 35, 69, 103, 137, 171, 205, 239});
   AddFile("prompt", "prompt.snd", [this] {
-    std::ignore = VoicePromptToWav(map_.Folder().Path("prompt.snd"), map_.Folder().Path("prompt.wav"));
+    std::ignore =
+        VoicePromptToWav(map_.Folder().Path("prompt.snd"), map_.Folder().Path("prompt.wav"));
   });
 
   // Without checksums, which no mutation would get right.
   const std::string sentences =
-      "$GPGGA,120000,4600.5,N,00300.25,E,1,07,1.0,10,M,,,,\r\n$GPGLL,4600.5,S,00300.25,W,120000,A\r\n"
-      "$GPGSA,A,3,04,05,,09,,,,,,,,,2.5,1.3,2.1\r\n$GPGSV,2,1,05,04,40,083,46,05,17,308,,09,07,344,39,14,22,228,45\r\n"
+      "$GPGGA,120000,4600.5,N,00300.25,E,1,07,1.0,10,M,,,,\r\n$GPGLL,4600.5,S,00300.25,W,120000,"
+      "A\r\n"
+      "$GPGSA,A,3,04,05,,09,,,,,,,,,2.5,1.3,2.1\r\n$GPGSV,2,1,05,04,40,083,46,05,17,308,,09,07,344,"
+      "39,14,22,228,45\r\n"
       "$GPGSV,2,2,05,20,40,083,46\r\n$GPRMC,120000,A,4600.5,N,00300.25,E,22.4,84.4,010120,,\r\n";
   targets_.push_back({"nmea", BytesOf(sentences + RmcLine(3, 46, 10, 90)), [](const Bytes& bytes) {
                         NmeaParser parser;
@@ -241,7 +264,8 @@ void FuzzTargets::AddSmallTargets() {
                       }});
 
   targets_.push_back({"coordinates", BytesOf("(46°5,25'; -2.5)"), [this](const Bytes& bytes) {
-                        const auto pair = ParseCoordinatePair(FromUtf8(std::string(bytes.begin(), bytes.end())));
+                        const auto pair =
+                            ParseCoordinatePair(FromUtf8(std::string(bytes.begin(), bytes.end())));
                         if (!pair) return;
                         FormatCoordinatePair(pair->longitude, pair->latitude, true);
                         map_.Projection().DegreesToMap(pair->longitude, pair->latitude);

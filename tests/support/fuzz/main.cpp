@@ -1,4 +1,5 @@
-// The fuzz target that TARNWICK_FUZZ_TARGET names, as a program for libFuzzer; scripts/fuzz drives it.
+// The fuzz target that TARNWICK_FUZZ_TARGET names, as a program for libFuzzer; scripts/fuzz drives
+// it.
 #include <cstdio>
 #include <cstdlib>
 

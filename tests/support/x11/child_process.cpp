@@ -40,7 +40,8 @@ bool Eventually(const std::function<bool()>& condition) {
   return true;
 }
 
-ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const Environment& environment)
+ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
+                           const Environment& environment)
     : ChildProcess([&] { Execute(arguments); }, environment) {}
 
 ChildProcess::ChildProcess(const std::function<void()>& body, const Environment& environment) {
@@ -74,7 +75,8 @@ testing::AssertionResult ChildProcess::WaitForOutput(const std::string& text) {
   Eventually([&] { return find() != std::string::npos || !IsRunning(); });
   const size_t found = find();
   if (found == std::string::npos) {
-    return testing::AssertionFailure() << "no \"" << text << "\" in:\n" << Output().substr(output_seen_);
+    return testing::AssertionFailure() << "no \"" << text << "\" in:\n"
+                                       << Output().substr(output_seen_);
   }
   output_seen_ = found + text.size();
   return testing::AssertionSuccess();

@@ -16,8 +16,8 @@ namespace tarnwick {
 // Asks again and again until the answer is true; false after a time that only a hang exceeds.
 bool Eventually(const std::function<bool()>& condition);
 
-// A process of the test's own, which is killed with this object or with the test program. Its standard
-// output and error are collected together.
+// A process of the test's own, which is killed with this object or with the test program. Its
+// standard output and error are collected together.
 class ChildProcess {
  public:
   // Variables to set; an empty value removes one.
@@ -25,8 +25,8 @@ class ChildProcess {
 
   // Runs a program, looked for along the PATH.
   ChildProcess(const std::vector<std::string>& arguments, const Environment& environment);
-  // Runs a function in a copy of the test program and exits with 0. The function reports by printing;
-  // expectations inside it would be lost.
+  // Runs a function in a copy of the test program and exits with 0. The function reports by
+  // printing; expectations inside it would be lost.
   ChildProcess(const std::function<void()>& body, const Environment& environment);
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;

@@ -25,14 +25,15 @@ std::string Text(int value) { return std::to_string(value); }
 std::string AnnouncedDisplay(const std::string& output) {
   std::istringstream lines(output);
   for (std::string line; std::getline(lines, line) && !lines.eof();) {
-    if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) return ":" + line;
+    if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos)
+      return ":" + line;
   }
   return "";
 }
 
 // xdotool lends a spare key to a character that the keyboard lacks and takes it back at once, often
-// before the program has looked it up. So the code page's other characters get keys of their own, at the
-// cost of the multimedia keys.
+// before the program has looked it up. So the code page's other characters get keys of their own,
+// at the cost of the multimedia keys.
 void AddKeysForCodePage(Display* connection) {
   constexpr int FIRST_SPARE_KEY = 150;
   constexpr KeySym UNICODE_KEYSYM = 0x1000000;
@@ -179,8 +180,8 @@ ObjectRef<CCanvas> XDisplay::Capture(const Rect& area) const {
   const Window root = DefaultRootWindow(connection_);
   const Rect seen = RectIntersection(area, BoundsOf(root));
   if (seen.IsEmpty()) return canvas;
-  XImage* image =
-      XGetImage(connection_, root, seen.x0, seen.y0, seen.Width(), seen.Height(), AllPlanes, ZPixmap);
+  XImage* image = XGetImage(connection_, root, seen.x0, seen.y0, seen.Width(), seen.Height(),
+                            AllPlanes, ZPixmap);
   for (int y = 0; y < seen.Height(); ++y) {
     Colour* row = canvas->Surface().Row(seen.y0 - area.y0 + y) + seen.x0 - area.x0;
     for (int x = 0; x < seen.Width(); ++x) {

@@ -6,8 +6,8 @@
 //   display.Click(window, {20, 10});
 //   WritePng(*display.Screenshot(window), "menu.png");
 //
-// Input reaches a program in the order it was given, but later: wait for its effect with Eventually or
-// WaitForOutput. What goes wrong here fails the running test.
+// Input reaches a program in the order it was given, but later: wait for its effect with Eventually
+// or WaitForOutput. What goes wrong here fails the running test.
 #pragma once
 
 #include <functional>
@@ -35,12 +35,14 @@ enum class MouseButton { LEFT = 1, MIDDLE = 2, RIGHT = 3 };
 
 class XDisplay {
  public:
-  explicit XDisplay(WindowManager manager = WindowManager::NONE, int width = 1280, int height = 960);
+  explicit XDisplay(WindowManager manager = WindowManager::NONE, int width = 1280,
+                    int height = 960);
   XDisplay(const XDisplay&) = delete;
   XDisplay& operator=(const XDisplay&) = delete;
   ~XDisplay();
 
-  // Starts a program, or a function of the test, on this display. Let it go before the display. Its locale is C.UTF-8 unless `environment` sets LC_ALL.
+  // Starts a program, or a function of the test, on this display. Let it go before the display. Its
+  // locale is C.UTF-8 unless `environment` sets LC_ALL.
   std::unique_ptr<ChildProcess> Start(const std::vector<std::string>& arguments,
                                       ChildProcess::Environment environment = {}) const;
   std::unique_ptr<ChildProcess> Start(const std::function<void()>& body,
