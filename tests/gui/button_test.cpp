@@ -119,6 +119,20 @@ TEST_F(ImageButton, RefusedOrInterruptedPressesDoNotClick) {
   EXPECT_EQ(Heard(), Events(3, EVENT_PRESS_QUERY));
 }
 
+TEST_F(ImageButton, HoveringDoesNotKeepItAliveInADisabledOrHiddenForm) {
+  for (const auto set : {&CWidget::SetEnabled, &CWidget::SetVisible}) {
+    ui.MoveTo(OUTSIDE);
+    ui.MoveTo(INSIDE);
+    ASSERT_TRUE(button.HasCapture());
+    (owner.*set)(false);
+    ui.Press(INSIDE);
+    ui.Release(INSIDE);
+    EXPECT_EQ(Heard(), Events());
+    EXPECT_FALSE(ui.IsCapturing());
+    (owner.*set)(true);
+  }
+}
+
 TEST_F(ImageButton, DisabledPictureKeepsOnlyItsDarkPixels) {
   const Colour navy = PackRgb565(0, 0, 128);
   const Colour yellow = PackRgb565(255, 255, 0);

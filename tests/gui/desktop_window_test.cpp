@@ -9,6 +9,7 @@
 #include "foundation/core/code_page.h"
 #include "foundation/locale/messages.h"
 #include "gui/controls/edit_field.h"
+#include "gui/desktop/app_desktop.h"
 #include "gui/desktop/menu_bar.h"
 #include "gui/desktop/modal_form.h"
 #include "gui/services/message_box.h"
@@ -174,6 +175,21 @@ TEST_F(DesktopWindow, MouseWheelAndSizeArriveAndASignalUnwindsTheDialogs) {
   EXPECT_TRUE(program->WaitForOutput("answered no"));
   EXPECT_TRUE(program->WaitForOutput("main loop ended"));
   EXPECT_EQ(program->WaitForExit(), 0);
+}
+
+TEST(HandheldWindow, KnowsOnlyTheLeftButton) {
+  XDisplay display;
+  const auto program = display.Start([] {
+    HandheldLayout = true;
+    ApplicationWindow::Main();
+  });
+  const XWindow window = display.WaitForWindow(TITLE);
+  ASSERT_TRUE(program->WaitForOutput("timer"));
+  display.Click(window, ON_BACKGROUND, MouseButton::RIGHT);
+  display.Click(window, ON_FIELD);
+  display.Type("a");
+  EXPECT_TRUE(program->WaitForOutput("text [a]"));
+  EXPECT_EQ(program->Output().find("right"), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Real windows, on a display with and without a window manager. The program under test is a
 // function that runs in a child process and prints what happens to it.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "gui/native/save_file_dialog.h"
 #include "gui/native/screen.h"
 #include "gui/native/ticker.h"
+#include "gui/native/window_frame.h"
 #include "platform/instance_lock.h"
 #include "platform/system_path.h"
 #include "support/fake_clock.h"
@@ -264,6 +266,43 @@ TEST(NativeLoop, TicksKeepTheirPeriodAndNeverOverlapWithinARun) {
     std::printf(".");
   });
   EXPECT_TRUE(program->WaitForOutput(" 0<> 499 1<> 2000<> 500< 900><> 0<> 99 1<> 1000."));
+}
+
+TEST(NativeLoop, AnEndlessDragDoesNotHoldBackTheTicks) {
+  XDisplay display;
+  const auto program = display.Start([] {
+    CProbeWindow window;
+    CTickerThread ticker;
+    int moves = 0;
+    const auto move = [&] {
+      SDL_Event event = {};
+      event.motion.type = SDL_MOUSEMOTION;
+      event.motion.windowID = CWindowFrame::Of(window)->Native().Id();
+      event.motion.x = ++moves;
+      SDL_PushEvent(&event);
+    };
+    window.also = [&](const WindowMessage& message) {
+      if (message.id == MSG_MOUSE_MOVE) move();
+      if (message.id == MSG_TICKER) PostQuit();
+    };
+    move();
+    ticker.Start(window, 500);
+    window.Run();
+  });
+  EXPECT_TRUE(program->WaitForOutput("ended;"));
+}
+
+TEST(NativeCursor, TheLastEndOfAWaitBringsTheShapeBack) {
+  XDisplay display;
+  const auto program = display.Start([] {
+    const CProbeWindow window;
+    for (const auto step : {EndWaitCursor, BeginWaitCursor, BeginWaitCursor, EndWaitCursor,
+                            +[] { SetPointerCursor(OsCursor::ARROW); }, EndWaitCursor}) {
+      step();
+      std::printf(SDL_GetCursor() == SDL_GetDefaultCursor() ? "arrow;" : "wait;");
+    }
+  });
+  EXPECT_TRUE(program->WaitForOutput("arrow;wait;wait;wait;wait;arrow;"));
 }
 
 // An edit box and a default button, which prints the text.

@@ -13,6 +13,8 @@ CWidget* OwnerOf(const CDesktopNode* node) { return node ? node->Owner() : nullp
 
 void CDesktop::Dispatch(const Event& event, bool ignore_capture) {
   if (event.IsMouse()) {
+    // A holder whose form was disabled or hidden may finish what it began, but starts nothing new.
+    if (event.IsButtonDown() && !IsNodeUsable(capture_)) ignore_capture = true;
     if (CDesktopNode* node = HitTest(event.Position(), ignore_capture)) {
       SendNodeEvent(node, {event.type, event.Mouse().At(ScreenToNode(node, event.Position()))});
     }

@@ -31,6 +31,12 @@ std::optional<Event> InputEvent(const WindowMessage& message) {
   }
 }
 
+// The handheld layout imitates a stylus, which has one button and does not hover.
+bool NeedsRealMouse(const Event& event) {
+  if (event.type == EVENT_MOUSE_MOVE) return !(event.Mouse().modifiers & MOUSE_LEFT_BUTTON);
+  return event.IsMouse() && event.type != EVENT_LEFT_DOWN && event.type != EVENT_LEFT_UP;
+}
+
 }  // namespace
 
 CDesktopWindow::~CDesktopWindow() {
@@ -63,7 +69,7 @@ bool CDesktopWindow::HandleMessage(const WindowMessage& message) {
   const bool handled = CWindow::HandleMessage(message);
   if (!desktop_) return handled;
   if (const std::optional<Event> event = InputEvent(message)) {
-    desktop_->Dispatch(*event);
+    if (!HandheldLayout || !NeedsRealMouse(*event)) desktop_->Dispatch(*event);
     return true;
   }
   switch (message.id) {

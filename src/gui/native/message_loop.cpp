@@ -15,16 +15,16 @@ constexpr int LONGEST_WAIT_MS = 200;
 
 bool quit_posted = false;
 
-// False when no event came in time.
-bool DeliverNextEvent(int wait_ms) {
+// The kind of the event; nothing when none came in time.
+std::optional<OsEventKind> DeliverNextEvent(int wait_ms) {
   const std::optional<OsEvent> event = OsNextEvent(wait_ms);
-  if (!event) return false;
+  if (!event) return std::nullopt;
   for (const ObjectRef<CWindowFrame>& frame : CWindowFrame::All()) {
     if (frame->Native().Id() != event->window) continue;
     frame->Deliver(*event);
     break;
   }
-  return true;
+  return event->kind;
 }
 
 void AttendToFrames() {
@@ -39,9 +39,11 @@ void AttendToFrames() {
 bool WaitAndDispatchUnlessSignalled() {
   if (OsQuitSignalled()) return false;
   AttendToFrames();
-  // Input goes first, so that ticks which take their whole period cannot lock the user out.
+  // Input goes first, so that ticks which take their whole period cannot lock the user out. Moves
+  // do not pile up, and a drag that is slow to draw always has another waiting, so they take turns.
   const int wait_ms = CTickerThread::MillisecondsToNextTick().value_or(LONGEST_WAIT_MS);
-  if (!DeliverNextEvent(std::min(wait_ms, LONGEST_WAIT_MS))) CTickerThread::SendDueTick();
+  const std::optional<OsEventKind> kind = DeliverNextEvent(std::min(wait_ms, LONGEST_WAIT_MS));
+  if (!kind || kind == OsEventKind::MOUSE_MOVE) CTickerThread::SendDueTick();
   return true;
 }
 
