@@ -81,6 +81,12 @@ TEST_F(Places, LinksThatFormNoTreeAreCorrupt) {
     table.Records().Set(1, area);
     EXPECT_FATAL(areas_.ReadArea(1), FATAL_DATA_CORRUPT);
   }
+
+  // Climbing from this sibling to its parent would lead to the same sibling again.
+  table.Records().Set(1, AdminArea{.parent = 0, .next_sibling = 2});
+  EXPECT_EQ(areas_.ReadArea(1).next_sibling, 2);
+  table.Records().Set(2, AdminArea{.parent = 1, .previous_sibling = 1});
+  EXPECT_FATAL(areas_.ReadArea(1), FATAL_DATA_CORRUPT);
 }
 
 TEST_F(Places, TheNameIndexIsOrderedByKindThenArea) {

@@ -50,6 +50,7 @@ TEST(GeoJsonReader, ReadsEveryMember) {
 TEST(GeoJsonReader, SaysWhatIsWrongAndWhere) {
   const std::string point = R"({"type": "Point", "coordinates": [1, 2]})";
   const std::string inn = R"("kind": "poi", "name": "Inn", "place": 1)";
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
   const std::pair<std::string, const char*> cases[] = {
       {R"({"features": [)", "broken JSON"},
       {"[1]", "not a GeoJSON FeatureCollection"},
@@ -59,6 +60,7 @@ TEST(GeoJsonReader, SaysWhatIsWrongAndWhere) {
       {Collection(inn + R"(, "category": 1.5)", point), "expected a whole number"},
       {Collection(inn + R"(, "category": 1)", R"({"type": "Polygon"})"), "must be a Point"},
       {Collection(inn + R"(, "category": 1)", R"({"type": "Point", "coordinates": [1]})"), "Inn"},
+      {Collection(inn + R"(, "category": )" + deep, point), "whole number, found a list"},
       {Collection(R"("kind": "rail")", point), R"(unknown kind "rail")"},
   };
   for (const auto& c : cases) {

@@ -4,7 +4,10 @@
 #include <map>
 #include <set>
 
+#include "mapdb/layers/attributes.h"
+#include "mapdb/picking/area_hit_tester.h"
 #include "mapdb/places/tile_directory.h"
+#include "mapdb/roads/road_accessor.h"
 #include "mapdb/roads/road_network.h"
 #include "mapdb/style/style_sheet_file.h"
 #include "samplecountry/sample_country.h"
@@ -42,6 +45,8 @@ TEST(SampleCountry, HasOneOfEverything) {
   EXPECT_TRUE(any_of(source.areas, [](auto& a) { return a.cover == Cover::GREEN; }));
   EXPECT_TRUE(any_of(source.areas,
                      [](auto& a) { return a.cover == Cover::WATER && a.polygon.size() > 1; }));
+  const auto is_river = [](auto& a) { return a.cover == Cover::WATER && a.name == "L'Aurance"; };
+  EXPECT_GT(std::ranges::count_if(source.areas, is_river), 2);
   EXPECT_TRUE(any_of(source.banned_turns, [](auto& ban) { return ban.size() == 2; }));
   EXPECT_FALSE(source.signs.empty() || source.forks.empty() || source.continuations.empty());
 }
@@ -84,6 +89,18 @@ TEST(SampleCountry, HasAliasesCutRoadsAndSeveralTilesOfPois) {
     short_segments += network.ReadSegment(id).LengthMetres() <= 20;
   }
   EXPECT_LT(short_segments, network.SegmentCount() / 8);
+}
+
+TEST(SampleCountry, CellsLeaveNoGapUnderTheRoads) {
+  const TestMap map = TestMap::Sample();
+  RoadAccessor roads(map.Database());
+  for (int32_t id = 1; id <= map.Database()->GetRoadNetwork().SegmentCount(); ++id) {
+    // Only the main roads cross the borders between cells.
+    if (roads.ClassImportance(id) == 0) continue;
+    for (const Point point : roads.GetSegmentPoints(id)) {
+      ASSERT_NE(CAreaHitTester().FindAreaAt(*map.Database(), point), NO_AREA_ID) << id;
+    }
+  }
 }
 
 TEST(AtlasStyle, ShowsWhatTheProgramCountsOn) {

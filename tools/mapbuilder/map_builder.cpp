@@ -17,6 +17,8 @@ namespace tarnwick {
 namespace {
 
 constexpr int32_t PAGE_SIZE = 8192;
+// A tile's draft has a dozen short streams, each of which begins by clearing a page.
+constexpr int32_t SCRATCH_PAGE_SIZE = 2048;
 constexpr int32_t BLOCK_SIZE = 8192;
 constexpr int32_t CACHE_BYTES = 16 * 1024 * 1024;
 // Without a view in the source, the map opens about this many pixels wide.
@@ -29,9 +31,9 @@ void RequireWritten(bool written, const String& path) {
 // A new store in a file beside the destination, which is deleted unless it takes that one's place.
 class WorkStore {
  public:
-  explicit WorkStore(const String& destination) : file_(destination) {
+  WorkStore(const String& destination, int32_t page_size) : file_(destination) {
     RequireWritten(file_.IsReady(), destination);
-    store_ = StoreCreateFile(file_.WorkPath(), CACHE_BYTES, PAGE_SIZE);
+    store_ = StoreCreateFile(file_.WorkPath(), CACHE_BYTES, page_size);
   }
   ~WorkStore() { StoreClose(store_); }
 
@@ -92,8 +94,8 @@ RoadNumbering BuildMap(const MapSource& source, const std::filesystem::path& pat
   CheckSource(source);
   const ProjectionParams frame = FrameSource(source, options.cone);
 
-  WorkStore store(destination);
-  const WorkStore scratch(destination);
+  WorkStore store(destination, PAGE_SIZE);
+  const WorkStore scratch(destination, SCRATCH_PAGE_SIZE);
   CMapDatabase map;
   map.Create(store.Get(), frame, /*compact=*/false);
   store.Get()->SetRoot(map.Address());

@@ -9,6 +9,12 @@ namespace {
 
 using Json = nlohmann::json;
 
+// For messages. A list or an object may be nested more deeply than printing it could recurse.
+std::string Shown(const Json& value) {
+  if (value.is_structured()) return value.is_array() ? "a list" : "an object";
+  return value.dump();
+}
+
 bool Has(const Json& object, const char* key) {
   return object.contains(key) && !object[key].is_null();
 }
@@ -20,7 +26,7 @@ const Json& Member(const Json& object, const char* key) {
 
 int ToInt(const Json& value) {
   if (!value.is_number_integer() || std::abs(value.get<double>()) > INT32_MAX) {
-    throw SourceError("expected a whole number, found " + value.dump());
+    throw SourceError("expected a whole number, found " + Shown(value));
   }
   return value.get<int>();
 }
@@ -41,13 +47,13 @@ Enum Choice(const Json& object, const char* key, std::initializer_list<std::stri
   if (!Has(object, key)) return Enum{};
   const auto found = std::find(words.begin(), words.end(), Text(object, key));
   if (found == words.end())
-    throw SourceError(std::string("unknown ") + key + " " + object[key].dump());
+    throw SourceError(std::string("unknown ") + key + " " + Shown(object[key]));
   return static_cast<Enum>(found - words.begin());
 }
 
 template <typename Read>
 auto List(const Json& array, Read read) {
-  if (!array.is_array()) throw SourceError("expected a list, found " + array.dump().substr(0, 40));
+  if (!array.is_array()) throw SourceError("expected a list, found " + Shown(array));
   std::vector<decltype(read(array))> items;
   for (const Json& item : array) items.push_back(read(item));
   return items;
@@ -129,7 +135,7 @@ std::string DescribeFeature(const Json& feature, size_t index) {
   std::string details;
   for (const char* key : {"kind", "id", "name"}) {
     if (!Has(feature, "properties") || !Has(feature["properties"], key)) continue;
-    details += (details.empty() ? "" : " ") + feature["properties"][key].dump();
+    details += (details.empty() ? "" : " ") + Shown(feature["properties"][key]);
   }
   return "feature " + std::to_string(index + 1) + " (" + details + ")";
 }

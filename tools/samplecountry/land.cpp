@@ -38,9 +38,11 @@ Vec Seed(Site site) {
   return site == Site() ? Vec() : Vec{std::round(p.x), std::round(p.y)};
 }
 
+// The straight line about which the river meanders.
+double ValleyX(double y) { return 520 + 0.12 * y; }
+
 double RiverX(double y) {
-  return 520 + 0.12 * y + 900 * std::sin(y / 2600) - 420 * std::sin(y / 610) +
-         70 * std::sin(y / 250);
+  return ValleyX(y) + 900 * std::sin(y / 2600) - 420 * std::sin(y / 610) + 70 * std::sin(y / 250);
 }
 
 double Blob(const Patch& patch, Vec p, int seed) {
@@ -111,6 +113,8 @@ double Municipality::Park(Vec p) const {
 }
 
 double River(Vec p) {
+  // Most of a large country lies so far from the river that the exact distance changes nothing.
+  if (std::abs(p.x - ValleyX(p.y)) > 3 * SPACING) return -2 * SPACING;
   const double slope = RiverX(p.y + 0.5) - RiverX(p.y - 0.5);
   return RIVER_HALF_WIDTH - std::abs(p.x - RiverX(p.y)) / std::sqrt(1 + slope * slope);
 }
@@ -149,7 +153,7 @@ const Municipality* Land::At(Site site) const {
   return found == index_.end() ? nullptr : &municipalities_[found->second];
 }
 
-void Land::WriteTo(MapSource& source) const {
+void Land::WritePlaces(MapSource& source) const {
   source.name = "Europe";
   source.places = {{COUNTRY, std::nullopt, "Valdorée"},
                    {NORTHERN_REGION, COUNTRY, "Haute-Aurance"},
@@ -158,8 +162,13 @@ void Land::WriteTo(MapSource& source) const {
     source.places.push_back(
         {m.place, m.site.r > 0 ? NORTHERN_REGION : SOUTHERN_REGION, m.name, {{Outline(m)}}});
     source.towns.push_back({m.name, m.rank, m.place, ToDegrees(m.town.centre)});
-    WriteCover(m, source);
   }
+}
+
+std::vector<SourceArea> Land::TraceCover() const {
+  std::vector<SourceArea> areas;
+  for (const Municipality& m : municipalities_) AddCover(m, areas);
+  return areas;
 }
 
 SourceRing Land::Outline(const Municipality& m) const {
@@ -199,14 +208,14 @@ double Land::Forest(const Municipality& m, Vec p) const {
   return inside;
 }
 
-void Land::WriteCover(const Municipality& m, MapSource& source) const {
+void Land::AddCover(const Municipality& m, std::vector<SourceArea>& areas) const {
   Namer namer(Chance(m.site.q, m.site.r, COVER_NAMES));
   const auto add = [&](Cover cover, const std::function<std::string()>& name, Patch around,
                        double step, const std::function<double(Vec)>& field) {
     const Vec reach = {around.radius, around.radius};
     for (SourcePolygon& polygon :
          TraceContours(field, around.centre - reach, around.centre + reach, step)) {
-      source.areas.push_back({cover, name(), m.place, std::move(polygon)});
+      areas.push_back({cover, name(), m.place, std::move(polygon)});
     }
   };
   const auto within = [&](double field, Vec p) {

@@ -61,13 +61,15 @@ class Land {
   // Null abroad.
   const Municipality* At(Site site) const;
 
-  // Adds the places, their labels, the water and the green.
-  void WriteTo(MapSource& source) const;
+  // Adds the places and their labels.
+  void WritePlaces(MapSource& source) const;
+  // The water and the green.
+  std::vector<SourceArea> TraceCover() const;
 
  private:
   SourceRing Outline(const Municipality& municipality) const;
   double Forest(const Municipality& municipality, Vec p) const;
-  void WriteCover(const Municipality& municipality, MapSource& source) const;
+  void AddCover(const Municipality& municipality, std::vector<SourceArea>& areas) const;
 
   std::vector<Municipality> municipalities_;
   std::map<Site, size_t> index_;

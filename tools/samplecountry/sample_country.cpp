@@ -1,6 +1,7 @@
 #include "samplecountry/sample_country.h"
 
 #include <algorithm>
+#include <future>
 
 #include "samplecountry/motorways.h"
 #include "samplecountry/names.h"
@@ -118,7 +119,9 @@ void BanTurns(const std::vector<Arterial>& arterials, const StreetPlan& plan, in
 MapSource Generate(int roads) {
   const Land land(std::max(roads / ROADS_PER_MUNICIPALITY, FEWEST_MUNICIPALITIES));
   MapSource source = {.view = SourceView{ToDegrees(Vec()), CITY_ZOOM}};
-  land.WriteTo(source);
+  land.WritePlaces(source);
+  // The roads do not depend on the outlines of woods and water, which are slow to trace.
+  auto cover = std::async(std::launch::async, [&] { return land.TraceCover(); });
 
   StreetPlan plan;
   ArterialsBySite arterials;
@@ -147,6 +150,7 @@ MapSource Generate(int roads) {
     SignMainRoads(arterials[m.site], plan, source);
     if (m.rank == CITY) BanTurns(arterials[m.site], plan, first_road(i), first_road(i + 1), source);
   }
+  source.areas = cover.get();
   return source;
 }
 

@@ -145,6 +145,10 @@ void StreetPlan::WriteRoads(MapSource& source) {
     return next_node++;
   };
 
+  // No road is shorter than an edge, and growing the list would move every road several times.
+  size_t edge_ends = 0;
+  for (const Node& node : nodes_) edge_ends += node.neighbours.size();
+  source.roads.reserve(source.roads.size() + edge_ends / 2);
   for (Street& street : streets_) {
     int houses = 0;
     for (size_t first = 0, last = 1; last < street.nodes.size(); ++last) {

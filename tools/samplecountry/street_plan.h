@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
 
 #include "samplecountry/plane.h"
@@ -58,7 +59,7 @@ class StreetPlan {
   bool AnyEdgeAround(Vec p, int except_node, Test test) const;
 
   std::vector<Node> nodes_;
-  std::vector<Street> streets_;
+  std::deque<Street> streets_;
   std::unordered_map<int64_t, std::vector<int>> squares_;  // of side REACH
 };
 

@@ -82,8 +82,9 @@ AdminArea CAdminAreaTable::ReadArea(int32_t index) const {
               child.previous_sibling == NO_AREA);
   }
   if (area.next_sibling != NO_AREA) {
-    CheckData(area.next_sibling > index &&
-              ReadUnchecked(area.next_sibling).previous_sibling == index);
+    const AdminArea sibling = ReadUnchecked(area.next_sibling);
+    CheckData(area.next_sibling > index && sibling.previous_sibling == index &&
+              sibling.parent == area.parent);
   }
   return area;
 }
