@@ -122,6 +122,8 @@ bool OsSyncPath(const String& path) {
   return file.IsOpen() && OsSyncFile(file.Get());
 }
 
+String OsGetTempFolder() { return FromSystemPath(TempFolderPath()); }
+
 String OsGetTempFileName() {
   if (!IsFileChangeAllowed(FileChange::CREATE)) return {};
   std::string path = TempFolderPath() + "tmpXXXXXX";

@@ -48,6 +48,9 @@ bool OsRemoveFolder(const String& path);
 // Returns once the contents of a file, or the names in a folder, are on the disk.
 bool OsSyncPath(const String& path);
 
+// Where temporary files go; it ends in a backslash.
+String OsGetTempFolder();
+
 // Creates an empty file with a unique name beginning "tmp" in the temporary folder and returns its
 // path, or the empty text when it cannot.
 String OsGetTempFileName();

@@ -55,6 +55,12 @@ void CForm::Close() {
   Destroy();
 }
 
+void CForm::AddButton(CNativeButton& button, const String& caption, const Rect& bounds) {
+  button.CreateIn(*this);
+  button.SetText(caption);
+  button.SetBounds(bounds);
+}
+
 void CForm::EndModal() {
   if (!std::exchange(modal_, false)) return;
   RestoreAllNativeForms(this);

@@ -27,6 +27,10 @@ class CForm : public CWindow {
   // One of the form's own children, or null.
   void SetDefaultButton(CNativeButton* button) { default_button_ = button; }
 
+ protected:
+  // For OnCreate: creates a button that the form keeps as a member.
+  void AddButton(CNativeButton& button, const String& caption, const Rect& bounds);
+
  private:
   bool OnKey(int key);
   bool OnCharacter(const WindowMessage& message);
