@@ -1,0 +1,52 @@
+#include <malloc.h>
+
+#include <fstream>
+#include <string>
+
+#include "bench.h"
+#include "display/layers/base_map_layer.h"
+#include "display/layers/route_overlay_layer.h"
+#include "support/maps/open_document.h"
+
+namespace tarnwick::bench {
+namespace {
+
+// Forgets what earlier work needed. What it still holds keeps counting.
+void ResetPeakMemory() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double PeakResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word && word != "VmHWM:") {
+  }
+  double kilobytes = 0;
+  status >> kilobytes;
+  return kilobytes / 1024;
+}
+
+BENCH(memory) {
+  constexpr Rect SCREEN = Rect::FromSize(0, 0, 1920, 1080);
+  constexpr double MEGABYTES_ALLOWED = 160;
+  const TestMap map = TestMap::Generated(LARGE_MAP_ROADS);
+  ResetPeakMemory();
+
+  const OpenDocument document(map);
+  CBaseMapLayer base(document.Get());
+  CRouteOverlayLayer overlay(document.Get(), /*labels_on=*/true);
+  CCanvas screen(SCREEN.Width(), SCREEN.Height());
+  const Point town = document->GetCenter();
+  Consume(document.PlanRoute(town + Point{4000, 4000}, town));
+  for (int zoom = 0; zoom <= MAX_ZOOM; ++zoom) {
+    document->SetZoom(zoom);
+    base.Draw(screen, SCREEN, SCREEN.Centre());
+    overlay.Draw(screen, SCREEN, SCREEN.Centre());
+  }
+  Report("Peak memory to open, route and draw a million segments / 160 MB",
+         PeakResidentMegabytes() / MEGABYTES_ALLOWED, 1);
+}
+
+}  // namespace
+}  // namespace tarnwick::bench
