@@ -131,7 +131,7 @@ TEST(BuiltMap, RealMapsAreTrueToTheirSources) {
 
 TEST(BuiltMap, BuildingAgainGivesTheSameBytes) {
   const TempFolder folder;
-  BuildMap(GenerateCountry(), folder.Native("again.fdb"));
+  BuildMap(GenerateCountry(), folder.Native("again.fdb"), {.rasters = true});
   EXPECT_TRUE(ReadFileBytes(folder.Native("again.fdb")) ==
               ReadFileBytes(BuiltDataPath("Valdoree.fdb")));
 }

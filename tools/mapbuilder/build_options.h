@@ -15,6 +15,8 @@ struct BuildOptions {
   int largest_tile_level = MAX_QUAD_DEPTH;
   // Otherwise the tiles stay in the linked form, which is larger and can be added to.
   bool compact_tiles = true;
+  // Adds the side layers from which small scales are drawn.
+  bool rasters = false;
   // The projection, bounds aside. Without one, the builder fits a cone to the source.
   std::optional<ProjectionValues> cone;
 };

@@ -3,8 +3,8 @@
 #include "foundation/core/code_page.h"
 #include "mapbuilder/map_frame.h"
 #include "mapbuilder/source_check.h"
-#include "mapbuilder/tile_groups.h"
 #include "mapdb/geometry/outline_triangulator.h"
+#include "mapdb/places/tile_groups.h"
 
 namespace tarnwick {
 namespace {

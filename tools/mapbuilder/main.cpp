@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   tarnwick::HeapStartup();
   try {
     const tarnwick::MapSource source = tarnwick::SourceNamedBy({argv + 1, argv + argc});
-    tarnwick::BuildMap(source, argv[argc - 1]);
+    tarnwick::BuildMap(source, argv[argc - 1], {.rasters = true});
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());

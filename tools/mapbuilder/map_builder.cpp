@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "export/cut/area_rasters.h"
 #include "foundation/core/math.h"
 #include "foundation/io/file_replacement.h"
 #include "foundation/store/container_file.h"
@@ -73,6 +74,7 @@ RoadNumbering FillMap(const MapSource& source, const BuildOptions& options,
   WriteNetwork(source, roads, map.GetRoadNetwork());
   places.Write(map.GetAdminSection());
   SetDefaultView(source, projection, places.MapBounds(), map);
+  if (CExportProgressSink unseen; options.rasters) ExportAreaRasters(map, unseen);
   return std::move(roads.numbering);
 }
 

@@ -1,9 +1,9 @@
 // The tiles of the standard layers and their ranges in the tile directory.
 #include <map>
 
-#include "mapbuilder/tile_groups.h"
 #include "mapcheck/inspection.h"
 #include "mapdb/layers/visitors.h"
+#include "mapdb/places/tile_groups.h"
 
 namespace tarnwick {
 namespace {

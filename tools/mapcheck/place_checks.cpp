@@ -4,10 +4,10 @@
 #include <tuple>
 
 #include "foundation/core/text.h"
-#include "mapbuilder/tile_groups.h"
 #include "mapcheck/inspection.h"
 #include "mapdb/picking/area_hit_tester.h"
 #include "mapdb/places/admin_area_section.h"
+#include "mapdb/places/tile_groups.h"
 
 namespace tarnwick {
 namespace {

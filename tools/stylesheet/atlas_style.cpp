@@ -80,6 +80,8 @@ constexpr TownLook TOWNS[] = {{{0x605850}, 2, FONT_SMALL, 7},
 constexpr std::array RASTER_SHIFTS = {8, 10, 12, 14, 16};
 // Area rasters are drawn over the vector roads, so they are shown only where road rasters are too.
 constexpr size_t FIRST_ROAD_RASTER = 1;
+// Up to here a road layer that has no raster is still drawn.
+constexpr int LAST_ZOOM_WITHOUT_RASTERS = 10;
 constexpr int ATLAS_LAYER_COUNT = 37;
 
 LabelStyle Lettering(Font font, StyleColour halo) {
@@ -131,7 +133,7 @@ void StyleRaster(CStyleSheet& sheet, int layer, int base, size_t shift_index) {
   const bool coarsest = shift_index + 1 == RASTER_SHIFTS.size();
   const int end_zoom = coarsest ? MAX_ZOOM + 1 : RASTER_SHIFTS[shift_index + 1];
   for (int zoom = RASTER_SHIFTS[shift_index]; zoom < end_zoom; ++zoom) {
-    if (!sheet.EntryOf(base, zoom).IsDrawn()) continue;
+    if (zoom <= LAST_ZOOM_WITHOUT_RASTERS || !sheet.EntryOf(base, zoom).IsDrawn()) continue;
     sheet.records[layer]->Entry(zoom) = Plain(
         base <= LAST_AREA_LAYER ? AREA_COLOURS[base] : ROADS[base - FIRST_ROAD_LAYER].hairline);
   }

@@ -33,6 +33,9 @@ class CRoadNetwork : public CObject {
   void Close();
   StoreAddress Address() const { return header_.Address(); }
 
+  // The position of a signed segment id among the segments; -1 for 0.
+  static int32_t IndexOf(int32_t id) { return id < 0 ? ~id : id - 1; }
+
   int32_t SegmentCount() const { return segments_.Count(); }
   int32_t AliasCount() const { return aliases_.Count(); }
   // Where the segment records lie in the store, for WriteContainerFile.
@@ -105,7 +108,6 @@ class CRoadNetwork : public CObject {
     int32_t build_counter = 0;
   };
 
-  static int32_t IndexOf(int32_t id) { return id < 0 ? ~id : id - 1; }
   int32_t ReadAlias(int32_t alias) const;
 
   StoredHeader<Header> header_;
