@@ -1,0 +1,54 @@
+#include "export/export_command.h"
+
+#include "engine/preferences/preferences.h"
+#include "export/transfer/transfer.h"
+#include "foundation/locale/messages.h"
+#include "gui/native/save_file_dialog.h"
+#include "gui/services/message_box.h"
+#include "platform/file_system.h"
+
+namespace tarnwick {
+
+namespace {
+
+// The dialog lists the kinds from the last to the first.
+String FileTypes() {
+  return Message(MSG_FILTER_PALM_MEMORY) + "|*.PDB|" + Message(MSG_FILTER_PALM_CARD) + "|*.FDP|" +
+         Message(MSG_FILTER_POCKET_PC) + "|*.FDP";
+}
+
+ExportResult ExportAreas(const CMapView& view, const String& path, HandheldExportKind kind) {
+  const CMapDocument& document = *view.GetDocument();
+  if (OsIsSameFile(path, document.GetPath())) return ExportResult::FAILED;
+  // A copy, since handlers run during the export.
+  const CVector<CExportArea> areas = view.GetExportAreas()->GetAreas();
+  return ExportMapFile(*document.GetMapDatabase(), areas.Span(), path, kind);
+}
+
+}  // namespace
+
+void ExportToHandheld(CWidget& frame, const CMapView& view) {
+  frame.SetEnabled(false);
+  int32_t& stored_kind = GetPreferences().exportKind;  // counted from EXPORT_POCKET_PC
+  int type = EXPORT_PALM_MEMORY - (EXPORT_POCKET_PC + stored_kind);
+  if (String path; ShowSaveFileDialog(FileTypes(), path, type)) {
+    const auto kind = static_cast<HandheldExportKind>(EXPORT_PALM_MEMORY - type);
+    stored_kind = kind - EXPORT_POCKET_PC;
+    ExportAndOfferToSend(view, path, kind);
+  }
+  frame.SetEnabled(true);
+}
+
+void ExportAndOfferToSend(const CMapView& view, const String& path, HandheldExportKind kind) {
+  const ExportResult result = ExportAreas(view, path, kind);
+  if (result == ExportResult::FAILED) ShowMessage(MSG_FOLDER_INACCESSIBLE);
+  if (result != ExportResult::WRITTEN) return;
+  if (!QueryMessageBox(view.GetDesktop(), "", Message(MSG_CONFIRM_SYNCHRONISE), Message(MSG_YES),
+                       Message(MSG_NO), BOX_ICON_QUESTION)) {
+    return;
+  }
+  const TransferResult sent = kind == EXPORT_POCKET_PC ? SendToPocketPc(path) : SendToPalm(path);
+  if (sent == TransferResult::SENT) FileDelete(path);
+}
+
+}  // namespace tarnwick
