@@ -5,6 +5,7 @@
 #include "foundation/core/memory.h"
 #include "handheld/palm_desktop.h"
 #include "handheld/remote_api.h"
+#include "platform/sdl_subsystem.h"
 #include "platform/window/display.h"
 #include "setup/choice_form.h"
 #include "setup/palm_installer.h"
@@ -47,6 +48,7 @@ int main() {
   InitMessages("Veltro");
   SetFatalErrorHook([](FatalError) { ShowSetupMessage(SETUP_MSG_TRANSFER_FAILED); });
   const bool succeeded = RunSetup();
+  OsStopSdl();
   FreeMessageProductName();
   HeapShutdown();
   return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -1,0 +1,89 @@
+// The installers without a display, where messages go to the standard error and Retry is declined.
+#include <gmock/gmock.h>
+
+#include "setup/palm_installer.h"
+#include "setup/pocket_pc_installer.h"
+#include "setup/setup_messages.h"
+#include "support/failing_file_gate.h"
+#include "support/handheld/stand_ins.h"
+#include "support/scoped_program_folder.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::HasSubstr;
+
+class Installer : public testing::Test {
+ protected:
+  Installer() {
+    SetMessageList(SetupMessageList());
+    WriteFileSet(payload_.Native(), {{"Veltro.exe", "exe"}, {"Veltro.prc", "prc"}, {"map.pro", "style"},
+      {"speech/a b.snd", "snd"}, {"speech/a b.WAV", "wav"}, {"speech/notes.txt", "no"}, {"speech/x.wav/y", "no"}});
+  }
+  ~Installer() override { SetMessageList(nullptr); }
+
+  bool Install(bool palm) {
+    testing::internal::CaptureStderr();
+    const bool result = palm ? CPalmInstaller().Run() : CPocketPcInstaller("\\V").Install();
+    told_ = testing::internal::GetCapturedStderr();
+    return result;
+  }
+
+  TempFolder payload_, temp_;
+  StandInPalmDesktop palm_;
+  StandInPocketPc device_;
+  ScopedProgramFolder program_{payload_};
+  ScopedEnvironment tmp_{"TMPDIR", temp_.Native()}, x_{"DISPLAY", std::nullopt}, wayland_{"WAYLAND_DISPLAY", "none"};
+  std::string told_;
+};
+
+TEST_F(Installer, ThePalmToolGetsADatabaseForEachDataFile) {
+  std::filesystem::create_directory(temp_.Native("VeltroInstall0"));
+  ASSERT_TRUE(Install(true));
+  const std::string work = temp_.Native("VeltroInstall1/");
+  EXPECT_THAT(palm_.Arguments(), testing::ElementsAre(work + "Map.pdb", work + "a b.pdb", work + "a b-2.pdb", work + "Veltro.prc"));
+  FileSet got = palm_.Received();
+  EXPECT_STREQ(got["a b.pdb"].c_str(), "A B.WAV");
+  EXPECT_STREQ(got["a b-2.pdb"].c_str(), "A B.SND");
+  EXPECT_EQ(got["a b-2.pdb"].substr(60, 8), "DATAQLTX");
+  EXPECT_EQ(got["a b-2.pdb"].substr(88), "snd");
+  EXPECT_EQ(got["Veltro.prc"], "prc");
+  EXPECT_FALSE(std::filesystem::exists(work));
+}
+
+TEST_F(Installer, EveryPalmFailureIsReportedAndLeavesNothing) {
+  const auto expect_failure = [&](const std::string& text) {
+    EXPECT_FALSE(Install(true));
+    EXPECT_THAT(told_, HasSubstr(text));
+    EXPECT_TRUE(palm_.Arguments().empty());
+    EXPECT_TRUE(std::filesystem::is_empty(temp_.Native()));
+  };
+  for (int step = 0; step < 11; ++step) {
+    const FailingFileGate gate(step);
+    expect_failure("Cannot copy the file : " + payload_.Native().string());
+  }
+  std::filesystem::permissions(palm_.Tool(), std::filesystem::perms::owner_read);
+  expect_failure("An error occured");
+  std::filesystem::remove(payload_.Native("Veltro.prc"));
+  expect_failure("Veltro.prc");
+  const ScopedEnvironment nowhere("TMPDIR", temp_.Native("missing"));
+  expect_failure("missing/VeltroInstall");
+}
+
+TEST_F(Installer, EveryPocketPcFailureIsReportedAndLeavesNoShortcut) {
+  for (const char* entry : {"CeRapiInitEx", "CeGetSpecialFolderPath", "CeCreateDirectory", "CeCreateFile", "CeWriteFile", "CeCloseHandle"}) {
+    device_.Fail(entry);
+    EXPECT_FALSE(Install(false)) << entry;
+    EXPECT_THAT(told_, HasSubstr("An error occured"));
+    EXPECT_EQ(device_.Files(), FileSet());
+  }
+  device_.Fail("CeSHCreateShortcut");
+  EXPECT_FALSE(Install(false));
+  std::filesystem::remove(payload_.Native("Veltro.exe"));
+  EXPECT_FALSE(Install(false));
+  EXPECT_THAT(told_, HasSubstr("Veltro.exe"));
+  EXPECT_FALSE(device_.Files().contains("Programs/Veltro.lnk"));
+}
+
+}  // namespace
+}  // namespace tarnwick
