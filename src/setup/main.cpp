@@ -5,7 +5,6 @@
 #include "foundation/core/memory.h"
 #include "handheld/palm_desktop.h"
 #include "handheld/remote_api.h"
-#include "platform/sdl_subsystem.h"
 #include "platform/window/display.h"
 #include "setup/choice_form.h"
 #include "setup/palm_installer.h"
@@ -48,7 +47,6 @@ int main() {
   InitMessages("Veltro");
   SetFatalErrorHook([](FatalError) { ShowSetupMessage(SETUP_MSG_TRANSFER_FAILED); });
   const bool succeeded = RunSetup();
-  OsStopSdl();
   FreeMessageProductName();
   HeapShutdown();
   return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;

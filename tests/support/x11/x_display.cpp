@@ -102,6 +102,9 @@ std::unique_ptr<ChildProcess> XDisplay::Start(const std::function<void()>& body,
 }
 
 ChildProcess::Environment XDisplay::OnThisDisplay(ChildProcess::Environment environment) const {
+  // Looking for a desktop bus where there is none leaks inside libdbus, which fails a sanitized
+  // program.
+  environment.emplace("DBUS_SESSION_BUS_ADDRESS", "disabled:");
   environment.insert({{"DISPLAY", name_},
                       {"WAYLAND_DISPLAY", ""},
                       {"XMODIFIERS", ""},
