@@ -79,12 +79,11 @@ std::optional<int32_t> CStreetCentreLocator::Locate(const CMapDatabase& map,
   return segments[NearestToMiddle(ends, box)];
 }
 
-std::optional<Point> LocateAreaObject(const CMapDatabase& map, const CIntArray& objects) {
-  const std::optional<FeatureAddress> area = FirstFeature(map, objects, AREA_TILES);
-  if (!area) return std::nullopt;
+std::optional<Point> LocateAreaFeature(const CMapDatabase& map, StoreAddress table,
+                                       int32_t feature) {
   CAreaTable tile;
-  tile.Open(map.GetStore(), area->table);
-  const ItemExtent corners = tile.GetGeometry().Extent(area->index);
+  tile.Open(map.GetStore(), table);
+  const ItemExtent corners = tile.GetGeometry().Extent(feature);
 
   CPairArray centroids;
   Rect box = EMPTY_BOUNDS;
@@ -96,6 +95,12 @@ std::optional<Point> LocateAreaObject(const CMapDatabase& map, const CIntArray& 
   }
   if (centroids.IsEmpty()) return std::nullopt;
   return centroids[NearestToMiddle(centroids, box)];
+}
+
+std::optional<Point> LocateAreaObject(const CMapDatabase& map, const CIntArray& objects) {
+  const std::optional<FeatureAddress> area = FirstFeature(map, objects, AREA_TILES);
+  if (!area) return std::nullopt;
+  return LocateAreaFeature(map, area->table, area->index);
 }
 
 std::optional<Point> LocatePointObject(const CMapDatabase& map, const CIntArray& objects) {

@@ -23,6 +23,9 @@ class CStreetCentreLocator {
   static std::optional<int32_t> Locate(const CMapDatabase& map, const CIntArray& street);
 };
 
+// A point inside a feature of an area tile, near its middle.
+std::optional<Point> LocateAreaFeature(const CMapDatabase& map, StoreAddress table,
+                                       int32_t feature);
 // A point inside a forest or a water, near its middle.
 std::optional<Point> LocateAreaObject(const CMapDatabase& map, const CIntArray& objects);
 // The point of a POI or a town centre.

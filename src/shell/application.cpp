@@ -1,0 +1,104 @@
+#include "shell/application.h"
+
+#include "engine/preferences/preferences.h"
+#include "foundation/core/fatal.h"
+#include "gui/native/message_loop.h"
+#include "gui/native/native_message_box.h"
+#include "gui/services/on_screen_keyboard.h"
+#include "gui/services/progress_dialog.h"
+#include "platform/process.h"
+#include "shell/application_window.h"
+#include "shell/map_choice.h"
+
+namespace tarnwick {
+namespace {
+
+String FatalErrorText(FatalError code) {
+  switch (code) {
+    case FATAL_OUT_OF_MEMORY: return Message(MSG_FATAL_OUT_OF_MEMORY);
+    case FATAL_FILE_ERROR: return Message(MSG_FATAL_FILE_ERROR);
+    case FATAL_FILE_MISSING: return Message(MSG_FATAL_FILE_MISSING);
+    case FATAL_DATA_CORRUPT:
+      return "The following unrecoverable error occured : the application has detected that the "
+             "map file has been altered or corrupted. Please reinstall it.";
+  }
+  return Message(MSG_FATAL_UNKNOWN);
+}
+
+[[noreturn]] void OnFatalError(FatalError code) {
+  NativeMessageBox(FatalErrorText(code), "", BOX_OK | BOX_STOP_ICON);
+  OsExit(FATAL_EXIT_STATUS);
+}
+
+void CreatePoiCategoryModel() {
+  Preferences& preferences = GetPreferences();
+  CreatePoiCategoryModelObject({&preferences.routeSettings.poiVisibilityMask,
+                                &preferences.placeSearchKind, &preferences.poiSearchKind});
+}
+
+void StartReceiver(ObjectRef<CGpsReceiver> receiver) {
+  receiver ? GpsSetReceiver(std::move(receiver)) : GpsCreateReceiver();
+  const RouteSettings& settings = *CurrentRouteSettings();
+  GetGpsReceiver().SetPort(settings.gpsPort, settings.gpsBaudIndex);
+  GetGpsReceiver().Enable(settings.gpsEnabled);
+}
+
+// The GPS dialog changes the receiver itself, so its settings are read back from there.
+void StopReceiver() {
+  CGpsReceiver& receiver = GetGpsReceiver();
+  RouteSettings& settings = *CurrentRouteSettings();
+  settings.gpsPort = receiver.GetPort();
+  settings.gpsBaudIndex = receiver.GetBaudIndex();
+  settings.gpsEnabled = receiver.IsActive();
+  receiver.Enable(false);
+  GpsDestroyReceiver();
+}
+
+bool RunMainWindow(OsInstanceLock& instance) {
+  CApplicationWindow window;
+  window.Create(nullptr);
+  if (!window.IsCreated()) {
+    NativeMessageBox("Tarnwick cannot open its window: no display is available.", "",
+                     BOX_OK | BOX_STOP_ICON);
+    return false;
+  }
+  RaiseOnSecondStart(window, instance);
+  if (const std::optional<String> path = ChooseFirstMap()) {
+    window.BringToFront();
+    window.RunMainFrame(*path);
+  }
+  window.SetVisible(false);
+  return true;
+}
+
+bool RunApplication(OsInstanceLock& instance) {
+  const ApplicationServices services;
+  return RunMainWindow(instance);
+}
+
+}  // namespace
+
+ApplicationServices::ApplicationServices(ObjectRef<CGpsReceiver> receiver) {
+  LoadPreferences();
+  KeyboardLayout = GetPreferences().keyboardLayout;
+  CreatePoiCategoryModel();
+  StartReceiver(std::move(receiver));
+  SetProgressFactory(ShowProgressInDialog);
+}
+
+ApplicationServices::~ApplicationServices() {
+  SetProgressFactory(nullptr);
+  StopReceiver();
+  DestroyPoiCategoryModel();
+  GetPreferences().keyboardLayout = KeyboardLayout;
+  SavePreferences();
+}
+
+bool RunGuarded(OsInstanceLock& instance) {
+  SetFatalErrorHook(OnFatalError);
+  const bool ran = RunApplication(instance);
+  SetFatalErrorHook(nullptr);
+  return ran;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,25 @@
+// The order in which the parts of the program come to life and go away again.
+#pragma once
+
+#include "engine/gps/gps_receiver.h"
+
+namespace tarnwick {
+
+class OsInstanceLock;
+
+// All that the main frame needs besides a desktop: the preferences, the POI category model, the GPS
+// receiver and the progress dialog. Its end writes the POI file and the preferences.
+class ApplicationServices {
+ public:
+  // Without a receiver it makes the one that reads the system's serial ports.
+  explicit ApplicationServices(ObjectRef<CGpsReceiver> receiver = nullptr);
+  ApplicationServices(const ApplicationServices&) = delete;
+  ApplicationServices& operator=(const ApplicationServices&) = delete;
+  ~ApplicationServices();
+};
+
+// The whole run, during which a fatal error ends the process with a message box and saves nothing.
+// False when there is no display.
+bool RunGuarded(OsInstanceLock& instance);
+
+}  // namespace tarnwick
