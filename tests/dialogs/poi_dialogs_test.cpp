@@ -84,6 +84,22 @@ TEST_F(PoiDialogs, RandomAdditionsAndSuppressionsAgreeWithAModel) {
   }
 }
 
+TEST_F(PoiDialogs, TheLastCategoryIsProposedAndWhatIsShownIsStored) {
+  const int32_t huts = pois->AddCategory(CopyDefaultPoiIcon(), "Huts");
+  pois->AddCategory(CopyDefaultPoiIcon(), "Wells");
+  pois->AddPoi({{1, 0}, huts, ""});
+  ui.Start([] { RunAddPoiDialog({2, 0}); });
+  ui.Click("OK");
+  EXPECT_EQ(Stored()[2].second, "Huts");
+
+  ASSERT_TRUE(pois->DeleteCategory(huts, nullptr));
+  const std::string proposed = ToUtf8(pois->GetName(0));
+  ui.Start([] { RunAddPoiDialog({3, 0}); });
+  EXPECT_TRUE(ui.Shows(proposed));
+  ui.Click("OK");
+  EXPECT_EQ(Stored(), (PoiListing{{3, {"", proposed}}})) << "not Wells, which took over the id";
+}
+
 TEST_F(PoiDialogs, ACancelledSuppressionMovesNoPoi) {
   const int32_t first = pois->AddCategory(CopyDefaultPoiIcon(), "A first");
   const int32_t second = pois->AddCategory(CopyDefaultPoiIcon(), "A second");

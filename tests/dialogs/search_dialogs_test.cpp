@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/commands/map_commands.h"
+#include "dialogs/search/admin_area_dialog.h"
+#include "dialogs/search/coordinates_entry_panel.h"
+#include "dialogs/search/search_dialogs.h"
+#include "engine/search/search_hit.h"
 #include "foundation/locale/coordinate_text.h"
 #include "foundation/locale/messages.h"
 #include "gui/controls/edit_field.h"
@@ -227,6 +231,78 @@ TEST_F(SearchDialogs, CoordinatesAreTypedOrPasted) {
   ui.Click("Paste");
   ui.Click("OK");
   EXPECT_LE(PointDistance(document->GetCenter(), map.At(700, -300)), 3);
+}
+
+TEST_F(SearchDialogs, AHemisphereChangesOnlyTheSign) {
+  StartCentring("Coordinates");
+  const auto& entry = *static_cast<CCoordinatesEntryPanel*>(ui.Find("N")->GetParent());
+  TypeInto(CoordinateField(0, 0), "45");
+  TypeInto(CoordinateField(0, 1), "30,5");
+  ui.Click("S");
+  EXPECT_NEAR(entry.GetLatitude(), -45.508333, 1e-6);
+  ui.Click("N");
+  EXPECT_NEAR(entry.GetLatitude(), 45.508333, 1e-6);
+  TypeInto(CoordinateField(0, 0), "90");
+  EXPECT_EQ(CoordinateField(0, 0).GetText(), "9") << "beyond the pole, with its minutes";
+}
+
+TEST_F(SearchDialogs, LongResultsComeInPages) {
+  for (int i = 0; i <= SEARCH_PAGE_SIZE + 1; ++i) {
+    const std::string name = "Hut " + std::to_string(100 + i);
+    pois->AddPoi({pois.Position(sketch.Degrees({5.0 * i, 100})), HOTEL, FromUtf8(name)});
+  }
+  GetPreferences().placeSearchKind = SEARCH_POI_FIRST + HOTEL;
+  StartCentring("Place");
+  const CWidget& more = *ui.Find(">>");
+  const auto& list = *ui.ChildAt<CListView>(*more.GetParent(), {100, 200});
+  ui.Type("hu");
+  ui.Click("Search");
+  EXPECT_EQ(list.GetRowCount(), SEARCH_PAGE_SIZE);
+  EXPECT_TRUE(more.IsEnabled());
+  ui.Type("t");
+  EXPECT_EQ(list.GetRowCount(), 0);
+  EXPECT_FALSE(more.IsEnabled() || ui.Find("OK")->IsEnabled());
+
+  ui.Click("Search");
+  ui.Click(more);
+  EXPECT_FALSE(more.IsEnabled());
+  EXPECT_EQ(list.GetRowCount(), 3) << "the page repeats the last row of the one before";
+  ui.Click("Group");
+  ui.Click("OK");
+  EXPECT_LE(PointDistance(document->GetCenter(), map.At(500, 100)), 1);
+  EXPECT_TRUE(GetPreferences().placeSearchGroup);
+}
+
+TEST_F(SearchDialogs, ACrossingCanOnlyBeAStreet) {
+  GetPreferences().placeSearchKind = SEARCH_POI_FIRST + HOTEL;  // not offered here
+  int32_t area = 0;
+  ui.Start([&] { changed = !RunCrossingSearchDialog(map.Database(), area).IsEmpty(); });
+  ui.Type("brook");
+  ui.Click("Search");
+  EXPECT_TRUE(ui.Shows("Brook (Brook/Midshire/World)"));
+  EXPECT_FALSE(ui.Find("OK")->IsEnabled());
+  ChooseKind("Street");
+  ui.Click("Search");
+  ui.Click("OK");
+  EXPECT_TRUE(changed);
+}
+
+TEST_F(SearchDialogs, AnEmptyAreaTableKeepsTheArea) {
+  const CAdminAreaTable no_areas;
+  int32_t area = 0;
+  ui.Start([&] { area = MakeRef<CAdminAreaDialog>(no_areas)->Run(7); });
+  ui.Click("OK");
+  EXPECT_EQ(area, 7);
+}
+
+TEST_F(SearchDialogs, QuittingTakesAnOpenListAway) {
+  StartCentring("Place");
+  const Rect label = ui.FindText("Kind of search").value();
+  ui.Click(Point{label.x0 + 100, label.y0 + 27});
+  ASSERT_TRUE(ui.Shows("River/Lake"));
+  ui.Quit();
+  EXPECT_EQ(ui.Active(), nullptr);
+  EXPECT_FALSE(ui.IsCapturing());
 }
 
 TEST_F(SearchDialogs, CaptionsFitInEveryLanguage) {
