@@ -15,7 +15,11 @@ class SetupProgram : public testing::Test {
  protected:
   SetupProgram() {
     for (int i = 0; application_.size() < 200'000; ++i) application_ += std::to_string(i);
-    WriteFileSet(folder_.Native(), {{"Veltro.exe", application_}, {"Veltro.prc", "prc"}, {"uninstallVT.exe", "un"}, {"map.pro", "style"}, {"speech/a b.wav", "wav"}});
+    WriteFileSet(folder_.Native(), {{"Veltro.exe", application_},
+                                    {"Veltro.prc", "prc"},
+                                    {"uninstallVT.exe", "un"},
+                                    {"map.pro", "style"},
+                                    {"speech/a b.wav", "wav"}});
     std::filesystem::copy(TARNWICK_SETUP_PROGRAM, folder_.Native("veltro-setup"));
   }
   auto Start() { return x_.Start({folder_.Native("veltro-setup").string()}); }
@@ -34,7 +38,7 @@ TEST_F(SetupProgram, TellsStartsOrAsksAccordingToTheSoftwareItFinds) {
   auto program = Start();
   x_.WaitForWindow(" ");
   x_.Key("Return");
-  EXPECT_EQ(program->WaitForExit(), 0);
+  EXPECT_EQ(program->WaitForExit(), 0) << program->Output();
   {
     const StandInPalmDesktop palm;
     EXPECT_EQ(Start()->WaitForExit(), 0);
@@ -44,15 +48,15 @@ TEST_F(SetupProgram, TellsStartsOrAsksAccordingToTheSoftwareItFinds) {
   const StandInPocketPc device;
   program = Start();
   x_.RequestClose(x_.WaitForWindow(CHOICE));
-  EXPECT_EQ(program->WaitForExit(), 0);
+  EXPECT_EQ(program->WaitForExit(), 0) << program->Output();
   program = Start();
   x_.Click(x_.WaitForWindow(CHOICE), {100, 85});
   x_.Click(x_.WaitForWindow(FORM), {160, 215});
-  EXPECT_EQ(program->WaitForExit(), 0);
+  EXPECT_EQ(program->WaitForExit(), 0) << program->Output();
   EXPECT_TRUE(palm.Received().empty() && device.Files().empty());
   program = Start();
   x_.Click(x_.WaitForWindow(CHOICE), {100, 35});
-  EXPECT_EQ(program->WaitForExit(), 0);
+  EXPECT_EQ(program->WaitForExit(), 0) << program->Output();
   EXPECT_EQ(palm.Received().size(), 3u);
 }
 
@@ -68,9 +72,14 @@ TEST_F(SetupProgram, InstallsIntoATypedFolderAndRetriesAShortWrite) {
   WaitForWindowCount(3);
   x_.WaitForWindow(PROGRESS);
   x_.Key("Return");
-  EXPECT_EQ(program->WaitForExit(), 0);
+  EXPECT_EQ(program->WaitForExit(), 0) << program->Output();
   const std::string to = "Program Files/Veltro/a b/";
-  EXPECT_TRUE(device.Files() == FileSet({{to + "Veltro.exe", application_}, {to + "uninstall.exe", "un"}, {to + "Map.pro", "style"}, {to + "speech/a b.wav", "wav"}, {"Programs/Veltro.lnk", R"("\Program Files\Veltro\a b\Veltro.exe")"}}));
+  EXPECT_TRUE(device.Files() ==
+              FileSet({{to + "Veltro.exe", application_},
+                       {to + "uninstall.exe", "un"},
+                       {to + "Map.pro", "style"},
+                       {to + "speech/a b.wav", "wav"},
+                       {"Programs/Veltro.lnk", R"("\Program Files\Veltro\a b\Veltro.exe")"}}));
 }
 
 TEST_F(SetupProgram, CancelOrClosingTheProgressWindowLeavesNothing) {
@@ -82,7 +91,7 @@ TEST_F(SetupProgram, CancelOrClosingTheProgressWindowLeavesNothing) {
     x_.Click(x_.WaitForWindow(FORM), {70, 215});
     const XWindow progress = x_.WaitForWindow(PROGRESS);
     by_button ? x_.Click(progress, {166, 97}) : x_.RequestClose(progress);
-    EXPECT_EQ(program->WaitForExit(), 0);
+    EXPECT_EQ(program->WaitForExit(), 0) << program->Output();
     EXPECT_TRUE(device.Files().empty());
   }
 }

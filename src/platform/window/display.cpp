@@ -8,6 +8,7 @@
 
 #include "foundation/core/code_page.h"
 #include "platform/sdl_subsystem.h"
+#include "platform/window/x11_errors.h"
 
 namespace tarnwick {
 namespace {
@@ -24,6 +25,7 @@ bool OsOpenDisplay() {
   if (driver == "offscreen" || driver == "dummy") return false;
   // X11 takes pixels directly; a detour through OpenGL would wait for the vertical blank.
   if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (driver == "x11") OsIgnoreLateWakeUps();
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
