@@ -6,6 +6,7 @@
 #include "foundation/locale/messages.h"
 #include "gui/services/dialog.h"
 #include "support/gui/test_desktop.h"
+#include "support/handheld/stand_ins.h"
 #include "support/maps/scoped_poi_model.h"
 #include "support/maps/test_map.h"
 #include "support/scoped_environment.h"
@@ -62,6 +63,19 @@ TEST_F(ExportCommand, TheFileStaysUnlessItIsHandedOver) {
     ASSERT_TRUE(ui.ShowsMessage(message));
     ui.Click("OK");
     EXPECT_TRUE(std::filesystem::remove(out.Native("unsent.fdp")));
+  }
+}
+
+TEST_F(ExportCommand, DecliningKeepsTheFileAndSendingDeletesIt) {
+  StandInPocketPc device;
+  device.AddCard("Card");
+  for (const bool send : {false, true}) {
+    Export(out.Path("town.fdp"), EXPORT_POCKET_PC);
+    ui.Click("Yes");
+    ui.Click(send ? "OK" : "Cancel");
+    EXPECT_EQ(ui.ModalDepth(), 0);
+    EXPECT_EQ(std::filesystem::exists(out.Native("town.fdp")), !send);
+    EXPECT_EQ(device.Files().contains("My Documents/Veltro_Maps/town.fdp"), send);
   }
 }
 

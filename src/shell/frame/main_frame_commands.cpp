@@ -4,6 +4,7 @@
 #include "dialogs/parameters/parameters_dialog.h"
 #include "dialogs/poi/poi_info_dialog.h"
 #include "dialogs/poi/poi_types_dialog.h"
+#include "export/export_command.h"
 #include "gui/services/message_box.h"
 #include "shell/dialogs/about_dialog.h"
 #include "shell/dialogs/language_dialog.h"
@@ -19,6 +20,7 @@ namespace tarnwick {
 void CMainFrame::OnMenuCommand(int command) {
   switch (command) {
     case MENU_CMD_OPEN: OpenMapCommand(); break;
+    case MENU_CMD_EXPORT: ExportToHandheld(*this, map_view_); break;
     case MENU_CMD_PARAMETERS: EditParameters(Document(), false); break;
     case MENU_CMD_GPS_PARAMETERS: RunGpsParametersDialog(true); break;
     case MENU_CMD_LANGUAGE: LanguageCommand(); break;
