@@ -1,4 +1,4 @@
-// What a full-screen window costs while the user does nothing.
+// What a full-screen window and the whole program cost while the user does nothing.
 #include <chrono>
 #include <thread>
 
@@ -6,6 +6,8 @@
 #include "gui/controls/edit_field.h"
 #include "gui/desktop/desktop_window.h"
 #include "gui/desktop/modal_form.h"
+#include "support/maps/test_map.h"
+#include "support/program/installed_program.h"
 #include "support/x11/x_display.h"
 
 namespace tarnwick::bench {
@@ -41,6 +43,19 @@ BENCH(idle) {
   const double elapsed = Seconds([] { std::this_thread::sleep_for(std::chrono::seconds(4)); });
   const double used = program->CpuSeconds() - before;
   Report("idle window with a caret, % of a core", 100 * used / elapsed, 1.0);
+}
+
+BENCH(idle_program) {
+  using namespace std::chrono_literals;
+  const TestMap map = TestMap::Sample();
+  InstalledProgram program(map.Folder());
+  program.Launch();
+  program.Click("OK");
+  if (!program.WaitForText("NO GPS")) return;
+
+  const double before = program.process->CpuSeconds();
+  const double elapsed = Seconds([] { std::this_thread::sleep_for(10s); });
+  Report("idle program, % of a core", 100 * (program.process->CpuSeconds() - before) / elapsed, 1);
 }
 
 }  // namespace tarnwick::bench

@@ -1,0 +1,224 @@
+// The real program on a real display.
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "dialogs/navigation/navigation_text.h"
+#include "foundation/core/fatal.h"
+#include "resources/image_ids.h"
+#include "support/graphics/image_file.h"
+#include "support/gui/screen_text.h"
+#include "support/maps/driving_school.h"
+#include "support/maps/open_document.h"
+#include "support/nmea_line.h"
+#include "support/program/installed_program.h"
+#include "support/pseudo_terminal.h"
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Point DEPARTURE_TOOL = {257, 34};
+constexpr Point ARRIVAL_TOOL = {280, 34};
+constexpr Point ROAD_SHEET_TOGGLE = {303, 34};
+constexpr Point VIEW_CENTRE = {420, 346};
+constexpr Metres CENTRE = {800, -250};
+constexpr int ZOOM = 5;
+constexpr double METRES_PER_PIXEL = 3.2;
+
+// Whether the small font of the navigation window spells the text somewhere, in white.
+bool ShowsNavigationText(const CCanvas& screen, const String& text) {
+  const TextSize size = MeasureNavigationText(NAVIGATION_FONT_SMALL, text);
+  CCanvas sample(size.width, size.height);
+  DrawNavigationText(sample, NAVIGATION_FONT_SMALL, text, {});
+  const auto is_at = [&](int left, int top) {
+    for (int x = 0; x < size.width; ++x) {
+      for (int y = 0; y < size.height; ++y) {
+        const bool ink = sample.GetPixel(x, y) == RGB565_WHITE;
+        if (ink != (screen.GetPixel(left + x, top + y) == RGB565_WHITE)) return false;
+      }
+    }
+    return true;
+  };
+  for (int top = 0; top + size.height <= screen.Height(); ++top) {
+    for (int left = 0; left + size.width <= screen.Width(); ++left) {
+      if (is_at(left, top)) return true;
+    }
+  }
+  return false;
+}
+
+class Program : public testing::Test {
+ protected:
+  Program() { OpenDocument(map)->SetCenterAndZoom(At(CENTRE), ZOOM); }
+
+  Point At(Metres place) const { return map.At(place.x, place.y); }
+  static Point Pixel(Metres place) {
+    return VIEW_CENTRE + Point{static_cast<int>((place.x - CENTRE.x) / METRES_PER_PIXEL),
+                               static_cast<int>((place.y - CENTRE.y) / METRES_PER_PIXEL)};
+  }
+
+  void LaunchAndChooseTheMap(const ChildProcess::Environment& environment = {}) {
+    program.Launch(environment);
+    ASSERT_TRUE(program.WaitForText("Maps"));
+    program.Click("OK");
+  }
+  void ClickARoute() {
+    ASSERT_TRUE(program.WaitForText("NO GPS"));
+    for (const Point point :
+         {DEPARTURE_TOOL, Pixel(DrivingSchool::START), ARRIVAL_TOOL, Pixel(DrivingSchool::END)}) {
+      program.Click(point);
+    }
+  }
+  void ExpectFatalBox(const char* text) {
+    XWindow box;
+    ASSERT_TRUE(Eventually([&] {
+      box = program.display.Windows().back();
+      const ObjectRef<CCanvas> picture = program.display.Screenshot(box);
+      return FindTextOnCanvas(*picture, picture->Surface().Bounds(), text).has_value();
+    }));
+    program.display.RequestClose(box);
+    EXPECT_EQ(program.process->WaitForExit(), FATAL_EXIT_STATUS);
+    EXPECT_FALSE(fs::exists(map.Folder().Native("prefs.bin")));
+  }
+  std::map<fs::path, fs::file_time_type> Files() const {
+    std::map<fs::path, fs::file_time_type> files;
+    for (const auto& entry : fs::directory_iterator(map.Folder().Native())) {
+      files[entry.path()] = entry.last_write_time();
+    }
+    return files;
+  }
+
+  const TestMap map{DrivingSchool::Sketch()};
+  InstalledProgram program{map.Folder()};
+};
+
+TEST_F(Program, TheNextStartShowsTheSameViewAndRoute) {
+  LaunchAndChooseTheMap();
+  ClickARoute();
+  program.display.Key("Right Right Down");
+  program.Click(ROAD_SHEET_TOGGLE);
+  ASSERT_TRUE(program.WaitForText("North Lane"));
+  // An open menu is a state that comes after all of the above, and that both runs can be put in.
+  program.Click("File");
+  ASSERT_TRUE(program.WaitForText("Exit"));
+  const ObjectRef<CCanvas> before = program.Screenshot();
+  program.Click("Exit");
+  ASSERT_EQ(program.process->WaitForExit(), 0) << program.process->Output();
+
+  program.Launch();
+  program.Click("File");
+  EXPECT_TRUE(Eventually([&]() -> bool { return SamePixels(*program.Screenshot(), *before); }));
+  program.process->Signal(SIGTERM);
+  ASSERT_EQ(program.process->WaitForExit(), 0) << program.process->Output();
+
+  const OpenDocument saved(map);
+  EXPECT_EQ(saved->GetZoom(), ZOOM + 1);
+  ASSERT_TRUE(saved->GetRoute());
+  EXPECT_LT(PointDistance(saved->GetArrival().GetPoint(), At(DrivingSchool::END)), 100);
+}
+
+TEST_F(Program, ASecondStartEndsAtOnceAndAKilledProgramStartsAgain) {
+  LaunchAndChooseTheMap();
+  ASSERT_TRUE(program.WaitForText("NO GPS"));
+  const auto files = Files();
+  EXPECT_EQ(program.Spawn()->WaitForExit(), 0);
+  EXPECT_EQ(Files(), files);
+  EXPECT_EQ(program.display.Windows().size(), 1u);
+
+  program.process->Signal(SIGKILL);
+  program.process->WaitForExit();
+  LaunchAndChooseTheMap();
+  program.Click("Edit");
+  EXPECT_TRUE(program.WaitForText("Types of POIs...")) << "the POI file opened";
+  program.display.RequestClose(program.window);
+  program.display.RequestClose(program.window);
+  EXPECT_EQ(program.process->WaitForExit(), 0) << program.process->Output();
+}
+
+TEST_F(Program, ADrawnAreaLetsTheExportButtonAskForAFile) {
+  constexpr Point EXPORT_BUTTON = {41, 34};
+  constexpr Point EXPORT_AREA_TOOL = {71, 34};
+  LaunchAndChooseTheMap();
+  ASSERT_TRUE(program.WaitForText("NO GPS"));
+  program.Click(EXPORT_AREA_TOOL);
+  program.display.Drag(program.window, Pixel(DrivingSchool::START), Pixel(DrivingSchool::END));
+  program.Click(EXPORT_BUTTON);
+  ASSERT_TRUE(Eventually([&] { return program.display.Windows().size() == 2; }));
+  program.process->Signal(SIGTERM);
+  EXPECT_EQ(program.process->WaitForExit(), 0) << program.process->Output();
+}
+
+TEST_F(Program, WithoutAMapItSaysSoAndStillSavesThePreferences) {
+  fs::remove(map.NativePath());
+  program.Launch();
+  EXPECT_TRUE(program.WaitForText("No map found in the device"));
+  program.Click("OK");
+  EXPECT_EQ(program.process->WaitForExit(), 0);
+  EXPECT_TRUE(fs::exists(map.Folder().Native("prefs.bin")));
+}
+
+TEST_F(Program, AMissingStyleSheetIsFatal) {
+  fs::remove(map.Folder().Native("map.pro"));
+  LaunchAndChooseTheMap();
+  ExpectFatalBox("A file required");
+}
+
+TEST_F(Program, ADamagedMapIsFatal) {
+  std::vector<uint8_t> bytes = ReadFileBytes(map.NativePath());
+  std::fill(bytes.begin() + bytes.size() / 4, bytes.end(), 0xA5);
+  WriteFileBytes(map.NativePath(), bytes);
+  LaunchAndChooseTheMap();
+  ExpectFatalBox("unrecoverable error");
+}
+
+TEST_F(Program, WithoutADisplayItFailsWithAMessage) {
+  ChildProcess process({map.Folder().Native("Tarnwick").string()},
+                       {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}});
+  EXPECT_EQ(process.WaitForExit(), 1);
+  EXPECT_THAT(process.Output(), testing::HasSubstr("no display"));
+}
+
+TEST_F(Program, AReceiverOnASerialLineIsShownAndADetourIsRerouted) {
+  PseudoTerminal line;
+  const auto drive_until = [&](Metres place, const std::function<bool()>& done) {
+    const GeoPoint degrees = map.Projection().MapToDegrees(At(place));
+    return Eventually([&] {
+      line.Send(NmeaLine("GPGGA,,,,,,0,09,") +
+                RmcLine(degrees.longitude, degrees.latitude, 20, 90));
+      return done();
+    });
+  };
+  const auto shows = [&](const char* text) {
+    return [this, text] { return program.FindText(text).has_value(); };
+  };
+  // The guidance panel names the road of the next manoeuvre.
+  const auto announces = [&](const char* name) {
+    return [this, name] { return ShowsNavigationText(*program.Screenshot(), name); };
+  };
+
+  LaunchAndChooseTheMap({{"TARNWICK_COM1", line.DevicePath()}});
+  ClickARoute();
+  for (const char* text : {"File", "GPS Parameters...", "Deactivated", "Activated", "Test"}) {
+    program.Click(text);
+  }
+  EXPECT_TRUE(drive_until({100, 0}, shows("37 Km/h")));
+  program.Click("OK");
+  EXPECT_TRUE(drive_until({100, 0}, shows("GPS: 9")));
+
+  program.Click("Display");
+  program.Click("Navigation mode...");
+  EXPECT_TRUE(drive_until({100, 0}, announces("North Lane")));
+  EXPECT_TRUE(drive_until({500, 0}, announces("Back Lane")));
+  program.display.RequestClose(program.window);
+  ASSERT_EQ(program.Exit(), 0) << program.process->Output();
+
+  const OpenDocument saved(map);
+  EXPECT_LT(PointDistance(saved->GetCenter(), At({500, 0})), 50);
+  LoadPreferences();
+  EXPECT_TRUE(CurrentRouteSettings()->gpsEnabled && GetPreferences().navigationUsed);
+}
+
+}  // namespace
+}  // namespace tarnwick
