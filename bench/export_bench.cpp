@@ -1,0 +1,66 @@
+#include <malloc.h>
+#include <fstream>
+
+#include "bench.h"
+#include "export/cut/export_job.h"
+#include "foundation/store/container_file.h"
+#include "foundation/store/store_file.h"
+#include "mapdb/places/admin_area_section.h"
+#include "mapdb/roads/road_network.h"
+#include "support/maps/test_map.h"
+
+namespace tarnwick::bench {
+
+namespace {
+
+// Cuts and packs as for a Pocket PC, and returns the number of segments.
+int32_t Export(const CMapDatabase& source, const CExportArea& area) {
+  const TempFolder folder;
+  CExportProgressSink unseen;
+  CutMapArea(source, {&area, 1}, folder.Path("cut"), unseen);
+  const ObjectRef<CStore> store = StoreOpenFile(folder.Path("cut"), CUT_MAP_CACHE_BYTES);
+  CMapDatabase map;
+  map.Open(store, store->GetRoot());
+  const int32_t segments = map.GetRoadNetwork().SegmentCount();
+  WriteContainerFile(CONTAINER_BLOCKS, store, map.GetRoadNetwork().SegmentStream(),
+                     folder.Path("cut.fdp"), CONTAINER_BLOCK_SIZE, /*zlib_allowed=*/true, nullptr);
+  map.Close();
+  StoreClose(store);
+  return segments;
+}
+
+// Benchmarks that ran earlier must not count.
+void ResetPeakMemory() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double PeakMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word;) {
+    if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
+  }
+  throw std::runtime_error("the system tells no peak memory");
+}
+
+}  // namespace
+
+BENCH(export) {
+  const TestMap large = TestMap::Generated(LARGE_MAP_ROADS);
+  const CMapDatabase& map = *large.Database();
+  const Rect all = map.GetAdminSection().GetAreaTable().ReadArea(0).bounds;
+  // With the whole cells along its edges, this strip holds about a tenth of the country.
+  const Rect strip = {all.Centre().x, all.y0, all.Centre().x + all.Width() / 16, all.y1};
+
+  ResetPeakMemory();
+  int32_t many = 0;
+  const double long_run = Seconds([&] { many = Export(map, {all}); });
+  Report("peak memory exporting a million roads / 256 MB", PeakMegabytes() / 256, 1);
+  int32_t few = 0;
+  const double short_run = Seconds([&] { few = Export(map, {strip}); });
+  Report("exporting " + std::to_string(many) + " roads / " + std::to_string(few) +
+             ", scaled to tenfold",
+         10 * (long_run / many) / (short_run / few), 13);
+}
+
+}  // namespace tarnwick::bench

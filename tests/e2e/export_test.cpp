@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "engine/preferences/preferences.h"
+#include "export/palm_reader.h"
+#include "foundation/store/store_file.h"
+#include "mapcheck/map_checker.h"
+#include "mapdb/map_file.h"
+#include "mapdb/roads/road_network.h"
+#include "support/handheld/stand_ins.h"
+#include "support/maps/driving_school.h"
+#include "support/maps/open_document.h"
+#include "support/program/installed_program.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr Point EXPORT_AREA_TOOL = {71, 34};
+constexpr Point VIEW_CENTRE = {420, 346};
+
+int32_t SegmentsOfSoundMap(const std::string& contents) {
+  const TempFolder folder;
+  WriteFileText(folder.Native("map.fdp"), contents);
+  const ObjectRef<CStore> store = OpenMapStore(folder.Path("map.fdp"));
+  CMapDatabase map;
+  map.Open(store, store->GetRoot());
+  EXPECT_THAT(CheckMap(map, MapScope::CUT_OUT), testing::IsEmpty());
+  const int32_t segments = map.GetRoadNetwork().SegmentCount();
+  map.Close();
+  StoreClose(store);
+  return segments;
+}
+
+TEST(Export, ADrawnAreaReachesBothKindsOfHandheld) {
+  const TestMap map(DrivingSchool::Sketch());
+  const int32_t segments = map.Database()->GetRoadNetwork().SegmentCount();
+  OpenDocument(map)->SetCenterAndZoom(map.At(800, -250), 5);
+  const StandInPocketPc pocket_pc;
+  const StandInPalmDesktop palm;
+  const TempFolder home;
+  InstalledProgram program(map.Folder());
+  program.Launch({{"HOME", home.Native()}});
+  ASSERT_TRUE(program.WaitForText("Maps"));
+  program.Click("OK");
+  ASSERT_TRUE(program.WaitForText("NO GPS"));
+  program.Click(EXPORT_AREA_TOOL);
+  program.display.Drag(program.window, VIEW_CENTRE, VIEW_CENTRE + Point{60, 40});
+
+  const std::string name = "my \"town\"; it's";
+  const auto export_and_send = [&](const std::string& keys) {
+    program.Click("File");
+    program.Click("Export to PDA...");
+    program.display.WaitForWindow("Save As");
+    program.display.Type(name);
+    program.display.Key(keys);
+    ASSERT_TRUE(program.WaitForText("(The file will be erased)"));
+    ASSERT_FALSE(std::filesystem::is_empty(home.Native()));
+    program.Click("Yes");
+    ASSERT_TRUE(Eventually([&] { return std::filesystem::is_empty(home.Native()); }));
+  };
+
+  ASSERT_NO_FATAL_FAILURE(export_and_send("Return"));
+  ASSERT_THAT(palm.Arguments(), testing::ElementsAre(home.Native(name + ".pdb").string()));
+  WriteFileText(map.Folder().Native("received"), palm.Received().at(name + ".pdb"));
+  EXPECT_EQ(SegmentsOfSoundMap(ReadPalmDatabase(map.Folder().Native("received")).joined_records),
+            segments);
+
+  ASSERT_NO_FATAL_FAILURE(export_and_send("Tab Down Down Return"));
+  EXPECT_EQ(SegmentsOfSoundMap(pocket_pc.Files().at("My Documents/Veltro_Maps/" + name + ".fdp")),
+            segments);
+
+  ASSERT_EQ(program.Exit(), 0) << program.process->Output();
+  const OpenDocument saved(map);
+  LoadPreferences();
+  EXPECT_EQ(GetPreferences().exportKind, 0);
+}
+
+}  // namespace
+
+}  // namespace tarnwick
