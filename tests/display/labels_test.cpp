@@ -153,6 +153,52 @@ TEST_F(Labels, TrafficDirectionsShowHowEachRoadMayBeDriven) {
   }
 }
 
+// Rewrites the stored row of every feature of a layer, in a map that can be written to.
+template <typename Table, typename Change>
+void ChangeRecords(const TestMap& map, int layer, Change change) {
+  const CQuadLayer& tiles = map.Database()->GetLayerDirectory().OpenQuadLayer(layer);
+  const auto everywhere = [](const Rect&) { return true; };
+  tiles.GetNodeStore().ForEachLeafWhere(everywhere, [&](const QuadLeaf& leaf) {
+    Table table;
+    table.Open(tiles.GetStore(), leaf.table);
+    for (int feature = 0; feature < table.FeatureCount(); ++feature) {
+      auto record = table.ReadRecord(feature);
+      change(record);
+      table.GetAttributeTable().Records().Set(feature, record);
+    }
+    return true;
+  });
+}
+
+TEST_F(Labels, ALineThatIsNoSegmentHasNoArrowAndEndsItsName) {
+  MapSketch sketch;
+  sketch.Street({{-24, 0}, {0, 0}, {24, 0}}, {.name = "Sixers"});
+  const TestMap map(sketch, {}, "Test.dtb");
+  const auto shows = [&](bool street_names, Colour colour) {
+    state_.street_names = street_names;
+    return !BoundsOf(*Draw(map, {0, 0}, 3), colour).IsEmpty();
+  };
+  ASSERT_TRUE(shows(true, INK.ToScreen())) << "the name fits on the two lines together";
+  ASSERT_TRUE(shows(false, ARROW_COLOUR));
+  ChangeRecords<CPolylineTable>(map, FIRST_ROAD_LAYER, [](auto& road) { road.segment = 0; });
+  EXPECT_FALSE(shows(true, INK.ToScreen()));
+  EXPECT_FALSE(shows(false, ARROW_COLOUR));
+}
+
+TEST_F(Labels, APoiOfAnUnknownCategoryHasNoIcon) {
+  MapSketch sketch;
+  sketch.Road({{0, 0}, {100, 0}});
+  sketch.Poi("P", 0, {50, 50});
+  const TestMap map(sketch, {}, "Test.dtb");
+  ScopedPoiModel model;
+  for (const int known : {0, 17}) model->SetCategoryVisible(known, true);
+  for (const uint16_t category : {17, 18, 32, 0xFFFF}) {
+    ChangeRecords<CPointTable>(map, POI_LAYER, [&](auto& poi) { poi.category = category; });
+    Draw(map, {50, 50}, 3);
+    EXPECT_EQ(overlay_.GetIcons().Count(), category == 17 ? 1 : 0) << category;
+  }
+}
+
 TEST(CompassDirection, IsTheNearestEighthOfATurn) {
   for (int y = -20; y <= 20; ++y) {
     for (int x = -20; x <= 20; ++x) {

@@ -180,6 +180,41 @@ TEST_F(MapView, AddressesFollowABentStreetOnBothSides) {
   EXPECT_EQ(InterpolateHouseNumber("2", "8", 0, 0), "2");
 }
 
+TEST(AddressFinder, CopesWithSidesWithoutAPlaceAndRepeatedPoints) {
+  constexpr int ASHFORD = 3;
+  constexpr int UNKNOWN = 999;
+  const TestMap map(Village(), {}, "Test.dtb");
+  const Point west = map.At(0, 0);
+  const Point east = map.At(100, 0);
+  const struct {
+    int left_place;
+    int right_place;
+    CPairArray shape;
+    double south;  // which is on the right
+    const char* city;
+    const char* number;
+  } cases[] = {{ASHFORD, NO_AREA_ID, {west, east}, 1, "Ashford", "30"},
+               {NO_AREA_ID, ASHFORD, {west, east}, -1, "Ashford", "30"},
+               {NO_AREA_ID, NO_AREA_ID, {west, east}, -1, "", "5"},
+               {ASHFORD, UNKNOWN, {west, east}, 1, "", "30"},
+               {ASHFORD, ASHFORD, {west, west, east, east}, -1, "Ashford", "5"},
+               {ASHFORD, ASHFORD, {west, west}, 1, "Ashford", "20"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    const PolylineAttributes road = {.left = {"1", "9", c.left_place},
+                                     .right = {"20", "40", c.right_place}};
+    CPolylineTable table;
+    table.Create(map.Database()->GetStore(), false, TileGrid::Over(map.Projection().Square(), 1, 1));
+    ASSERT_TRUE(table.AddPolyline(c.shape, road.ToRow()));
+    const StoreAddress tile = table.Address();
+    table.Close();
+    const AddressParts address =
+        CAddressFinder(map.Database()).FindAddress(tile, 0, map.At(50, c.south));
+    EXPECT_EQ(address.places.IsEmpty() ? String() : address.places[0], c.city);
+    EXPECT_EQ(address.houseNumber, c.number);
+  }
+}
+
 TEST_F(MapView, TheAddressGoesToTheClipboard) {
   ui.Click(Pixel(100, -2));
   ui.RightClick(Pixel(100, -2));

@@ -111,7 +111,7 @@ TEST(AtlasStyle, ShowsWhatTheProgramCountsOn) {
     SCOPED_TRACE(zoom);
     EXPECT_TRUE(sheet->EntryOf(ADMIN_CELL_LAYER, zoom).IsDrawn());
     EXPECT_TRUE(sheet->EntryOf(LAST_ROAD_LAYER, zoom).IsDrawn());
-    // Navigation zooms out to level 5, and area rasters would cover the streets.
+    // Navigation zooms out to level 5, where the cells of a raster would be far too coarse.
     for (int layer = 0; zoom <= 5 && layer < 37; ++layer) {
       EXPECT_EQ(sheet->EntryOf(layer, zoom).IsDrawn(), layer < STANDARD_LAYER_COUNT) << layer;
     }

@@ -1,5 +1,6 @@
 #include "stylesheet/atlas_style.h"
 
+#include <algorithm>
 #include <array>
 
 #include "mapdb/map_database.h"
@@ -15,8 +16,8 @@ constexpr const char* FONT_FILES[] = {"helvR10", "helvB10", "helvR12", "helvB12"
 
 constexpr StyleColour WHITE = {0xFFFFFF};
 constexpr StyleColour INK = {0x282828};
-constexpr StyleColour LAND = {0xF7F3E7};
-constexpr StyleColour AREA_COLOURS[] = {LAND, {0xC6E3B0}, {0xA8D0F0}};
+constexpr StyleColour LAND = {0xF5F0D8};
+constexpr StyleColour AREA_COLOURS[] = {LAND, {0xC2E0A8}, {0xA8D0F0}};
 
 // A pen is a radius plus 1, so a line is 2 * pen - 1 pixels wide; 0 hides the layer.
 using PensByZoom = std::array<uint8_t, MAX_ZOOM + 1>;
@@ -39,20 +40,20 @@ struct RoadLook {
 // From the smallest streets to the motorways.
 constexpr RoadLook ROADS[] = {
     {{0xB0A898}, WHITE, {0xC0B8A8}, 4, {}, {12, 10, 7, 5, 3, 2, 1}},
-    {{0x989080}, {0xFFFFE0}, {0xA8A090}, 5, {INK, WHITE, 5}, {13, 11, 8, 6, 4, 3, 2, 2, 1}},
-    {{0xA89040}, {0xFFF080}, {0xC0A850}, 5, {INK, {0xFFF080}, 7}, {14, 12, 9, 6, 5, 4, 3, 3, 2, 1}},
+    {{0x989080}, {0xFFFFE0}, {0xA8A090}, 5, {INK, WHITE, 5}, {13, 11, 8, 6, 4, 3, 2, 2, 1, 1}},
+    {{0xA89040}, {0xFFF080}, {0xC0A850}, 5, {INK, {0xFFF080}, 7}, {14, 12, 9, 6, 5, 4, 3, 3, 2, 2, 1}},
     {{0xB07828},
      {0xFFC860},
      {0xD89838},
      5,
      {WHITE, {0xC03028}, 8},
-     {15, 13, 9, 7, 5, 4, 3, 3, 2, 2, 1}},
+     {15, 13, 9, 7, 5, 4, 3, 3, 2, 2, 2, 1}},
     {{0xA84828},
      {0xF89868},
      {0xE07048},
      5,
      {WHITE, {0xC03028}, 10},
-     {16, 13, 10, 7, 6, 4, 4, 3, 3, 2, 2, 1, 1, 1}},
+     {16, 13, 10, 7, 6, 4, 4, 3, 3, 3, 2, 2, 1, 1}},
     {{0x901828}, {0xE85858}, {0xC83040}, 5, {WHITE, {0x2050A8}, 12}, {17, 14, 10, 8, 6, 5, 4, 4,
                                                                       3,  3,  2,  2, 2, 1, 1, 1,
                                                                       1,  1,  1,  1, 1, 1, 1}},
@@ -78,9 +79,8 @@ constexpr TownLook TOWNS[] = {{{0x605850}, 2, FONT_SMALL, 7},
 // two highest road layers for all shifts but the first. A raster serves from the zoom level of its
 // shift to that of the next.
 constexpr std::array RASTER_SHIFTS = {8, 10, 12, 14, 16};
-// Area rasters are drawn over the vector roads, so they are shown only where road rasters are too.
 constexpr size_t FIRST_ROAD_RASTER = 1;
-// Up to here a road layer that has no raster is still drawn.
+// Up to here the cells of a raster would only coarsen the outlines of its base layer.
 constexpr int LAST_ZOOM_WITHOUT_RASTERS = 10;
 constexpr int ATLAS_LAYER_COUNT = 37;
 
@@ -129,13 +129,13 @@ LayerStyleEntry StandardEntry(int layer, int zoom) {
 
 // A raster looks like its base layer, without the labels.
 void StyleRaster(CStyleSheet& sheet, int layer, int base, size_t shift_index) {
-  if (shift_index < FIRST_ROAD_RASTER) return;
   const bool coarsest = shift_index + 1 == RASTER_SHIFTS.size();
   const int end_zoom = coarsest ? MAX_ZOOM + 1 : RASTER_SHIFTS[shift_index + 1];
   for (int zoom = RASTER_SHIFTS[shift_index]; zoom < end_zoom; ++zoom) {
-    if (zoom <= LAST_ZOOM_WITHOUT_RASTERS || !sheet.EntryOf(base, zoom).IsDrawn()) continue;
-    sheet.records[layer]->Entry(zoom) = Plain(
-        base <= LAST_AREA_LAYER ? AREA_COLOURS[base] : ROADS[base - FIRST_ROAD_LAYER].hairline);
+    if (zoom <= LAST_ZOOM_WITHOUT_RASTERS) continue;
+    LayerStyleEntry entry = sheet.EntryOf(base, zoom);
+    entry.name = entry.number = {};
+    sheet.records[layer]->Entry(zoom) = entry;
   }
 }
 
@@ -152,6 +152,14 @@ void StyleRasters(CStyleSheet& sheet) {
   }
 }
 
+// The area rasters go under the roads, or the land would cover those that have no raster.
+void OrderLayers(CStyleSheet& sheet) {
+  constexpr int AREA_RASTER_COUNT = RASTER_SHIFTS.size() * (LAST_AREA_LAYER - FIRST_AREA_LAYER + 1);
+  const auto order = sheet.drawing_order.begin();
+  std::rotate(order + FIRST_ROAD_LAYER, order + STANDARD_LAYER_COUNT,
+              order + STANDARD_LAYER_COUNT + AREA_RASTER_COUNT);
+}
+
 }  // namespace
 
 ObjectRef<CStyleSheet> MakeAtlasStyle() {
@@ -165,6 +173,7 @@ ObjectRef<CStyleSheet> MakeAtlasStyle() {
     }
   }
   StyleRasters(*sheet);
+  OrderLayers(*sheet);
   return sheet;
 }
 

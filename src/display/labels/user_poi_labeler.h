@@ -3,7 +3,6 @@
 #include "display/labels/icon_candidate.h"
 #include "display/labels/labeler.h"
 #include "mapdb/poi/poi_category_source.h"
-#include "mapdb/projection/map_projection.h"
 
 namespace tarnwick {
 
@@ -18,14 +17,7 @@ class CUserPoiLabeler : public CObject {
   void Draw(const CPoiCategorySource& categories, CIconCandidateArray& icons);
 
  private:
-  Rect MapExtent() const { return {0, 0, projection_.GetSize(), projection_.GetSize()}; }
-  // The longitudes and latitudes around a rectangle of the map, in the units of the POI store.
-  Rect WindowAround(const Rect& rect) const;
-  // Nothing for a position off the map.
-  std::optional<Point> ToMap(Point position) const;
-
   const LabelScene& scene_;
-  CMapProjection projection_;
 };
 
 }  // namespace tarnwick

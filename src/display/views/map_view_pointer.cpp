@@ -2,9 +2,9 @@
 #include "display/address/copy_address_dialog.h"
 #include "display/views/map_view.h"
 #include "engine/routing/road_snapper.h"
+#include "engine/search/poi_geography.h"
 #include "foundation/locale/messages.h"
 #include "gui/services/message_box.h"
-#include "mapdb/projection/map_projection.h"
 #include "mapdb/style/style_sheet.h"
 #include "platform/clock.h"
 
@@ -129,13 +129,11 @@ void CMapView::ShowContextMenu(Point pixel) {
 }
 
 void CMapView::AddPoi() {
-  CMapProjection projection;
-  projection.Attach(*document_->GetMapDatabase());
+  CPoiGeography geography;
+  geography.Attach(document_->GetMapDatabase());
   const Point point = ScreenToMapPoint(menu_pixel_);
-  if (!AddPoiHandler || !PointInRect(point, projection.Square())) return;
-  const GeoPoint degrees = projection.MapToDegrees(point);
-  AddPoiHandler({TruncateToInt(degrees.longitude * POI_UNITS_PER_DEGREE),
-                 TruncateToInt(degrees.latitude * POI_UNITS_PER_DEGREE)});
+  if (AddPoiHandler && PointInRect(point, geography.Square()))
+    AddPoiHandler(geography.MapToDegrees(point));
 }
 
 void CMapView::CopyAddress() {

@@ -17,6 +17,9 @@ class CPoiGeography {
   // Changes the map's open layer, as does AreaAt.
   void Attach(const ObjectRef<CMapDatabase>& map);
 
+  // In map units.
+  Rect Square() const { return projection_.Square(); }
+
   // Also for a position off the map.
   Point Project(Point position) const;
   // Nothing for a position off the map.
