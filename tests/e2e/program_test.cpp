@@ -75,6 +75,8 @@ class Program : public testing::Test {
     XWindow box;
     ASSERT_TRUE(Eventually([&] {
       box = program.display.Windows().back();
+      // A picture of the main window would show a box that has opened over it meanwhile.
+      if (box.id == program.window.id) return false;
       const ObjectRef<CCanvas> picture = program.display.Screenshot(box);
       return FindTextOnCanvas(*picture, picture->Surface().Bounds(), text).has_value();
     }));

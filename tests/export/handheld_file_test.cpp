@@ -10,6 +10,8 @@
 #include "gui/services/dialog.h"
 #include "mapcheck/map_checker.h"
 #include "mapdb/style/style_sheet_file.h"
+#include "support/expect_fatal.h"
+#include "support/failing_file_gate.h"
 #include "support/graphics/image_file.h"
 #include "support/gui/test_desktop.h"
 #include "support/maps/test_map.h"
@@ -148,6 +150,35 @@ TEST_F(HandheldFile, DrawingTheMapMeanwhileChangesNoByte) {
   ui.WhileBusy(nullptr);
   EXPECT_GT(drawings, 100);
   EXPECT_TRUE(ReadFileBytes(out.Native("busy.fdp")) == ReadFileBytes(out.Native("quiet.fdp")));
+}
+
+TEST_F(HandheldFile, AFullDiskAtAnyStageKeepsTheOldFile) {
+  const TestMap village(Village());
+  const auto export_failing_at = [&](int step) {
+    WriteFileText(out.Native("old.pdb"), "old");
+    return RunIsolated([&] {
+      const FailingFileGate gate(step);
+      if (Export(village, "old.pdb", EXPORT_PALM_MEMORY) != ExportResult::WRITTEN) {
+        RaiseFatalError(FATAL_FILE_ERROR);
+      }
+    });
+  };
+  ASSERT_EQ(Export(village, "whole.pdb", EXPORT_PALM_MEMORY), ExportResult::WRITTEN);
+  const std::string whole = ReadPalmDatabase(out.Native("whole.pdb")).joined_records;
+
+  int failures = 0;
+  for (int step = 0; step < 5000; step += 1 + step / 4) {
+    SCOPED_TRACE(step);
+    const Outcome outcome = export_failing_at(step);
+    if (outcome == Outcome::FINISHED) {
+      EXPECT_TRUE(ReadPalmDatabase(out.Native("old.pdb")).joined_records == whole);
+      continue;
+    }
+    EXPECT_EQ(outcome, Outcome::FATAL);
+    EXPECT_EQ(ReadFileText(out.Native("old.pdb")), "old");
+    ++failures;
+  }
+  EXPECT_GT(failures, 5);
 }
 
 TEST_F(HandheldFile, AnUnknownKindOrAMissingFolderIsAFailure) {

@@ -17,8 +17,13 @@ class Installer : public testing::Test {
  protected:
   Installer() {
     SetMessageList(SetupMessageList());
-    WriteFileSet(payload_.Native(), {{"Veltro.exe", "exe"}, {"Veltro.prc", "prc"}, {"map.pro", "style"},
-      {"speech/a b.snd", "snd"}, {"speech/a b.WAV", "wav"}, {"speech/notes.txt", "no"}, {"speech/x.wav/y", "no"}});
+    WriteFileSet(payload_.Native(), {{"Veltro.exe", "exe"},
+                                     {"Veltro.prc", "prc"},
+                                     {"map.pro", "style"},
+                                     {"speech/a b.snd", "snd"},
+                                     {"speech/a b.WAV", "wav"},
+                                     {"speech/notes.txt", "no"},
+                                     {"speech/x.wav/y", "no"}});
   }
   ~Installer() override { SetMessageList(nullptr); }
 
@@ -33,7 +38,8 @@ class Installer : public testing::Test {
   StandInPalmDesktop palm_;
   StandInPocketPc device_;
   ScopedProgramFolder program_{payload_};
-  ScopedEnvironment tmp_{"TMPDIR", temp_.Native()}, x_{"DISPLAY", std::nullopt}, wayland_{"WAYLAND_DISPLAY", "none"};
+  ScopedEnvironment tmp_{"TMPDIR", temp_.Native()}, x_{"DISPLAY", std::nullopt},
+      wayland_{"WAYLAND_DISPLAY", "none"};
   std::string told_;
 };
 
@@ -41,7 +47,8 @@ TEST_F(Installer, ThePalmToolGetsADatabaseForEachDataFile) {
   std::filesystem::create_directory(temp_.Native("VeltroInstall0"));
   ASSERT_TRUE(Install(true));
   const std::string work = temp_.Native("VeltroInstall1/");
-  EXPECT_THAT(palm_.Arguments(), testing::ElementsAre(work + "Map.pdb", work + "a b.pdb", work + "a b-2.pdb", work + "Veltro.prc"));
+  EXPECT_THAT(palm_.Arguments(), testing::ElementsAre(work + "Map.pdb", work + "a b.pdb",
+                                                      work + "a b-2.pdb", work + "Veltro.prc"));
   FileSet got = palm_.Received();
   EXPECT_STREQ(got["a b.pdb"].c_str(), "A B.WAV");
   EXPECT_STREQ(got["a b-2.pdb"].c_str(), "A B.SND");
@@ -71,7 +78,8 @@ TEST_F(Installer, EveryPalmFailureIsReportedAndLeavesNothing) {
 }
 
 TEST_F(Installer, EveryPocketPcFailureIsReportedAndLeavesNoShortcut) {
-  for (const char* entry : {"CeRapiInitEx", "CeGetSpecialFolderPath", "CeCreateDirectory", "CeCreateFile", "CeWriteFile", "CeCloseHandle"}) {
+  for (const char* entry : {"CeRapiInitEx", "CeGetSpecialFolderPath", "CeCreateDirectory",
+                            "CeCreateFile", "CeWriteFile", "CeCloseHandle"}) {
     device_.Fail(entry);
     EXPECT_FALSE(Install(false)) << entry;
     EXPECT_THAT(told_, HasSubstr("An error occured"));

@@ -7,7 +7,7 @@
 
 namespace tarnwick {
 
-// The map area of the main frame: the map view with the road sheet below it and the export areas to
+// The map area of the main frame: the map view with the road sheet above it and the export areas to
 // its right. It sends EVENT_VALUE_CHANGED when a drag has hidden the map or the road sheet.
 class CMapPanel : public CFillPanel {
  public:

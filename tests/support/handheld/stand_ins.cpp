@@ -9,7 +9,8 @@ namespace fs = std::filesystem;
 FileSet ReadFileSet(const fs::path& folder) {
   FileSet files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) files[entry.path().lexically_relative(folder)] = ReadFileText(entry);
+    if (entry.is_regular_file())
+      files[entry.path().lexically_relative(folder)] = ReadFileText(entry);
   }
   return files;
 }

@@ -68,7 +68,8 @@ RapiHandle CeFindFirstFile(const char16_t* pattern, RapiFindRecord* found) {
   const fs::path path = Local(pattern);
   Search search;
   if (path.filename() == "*") {
-    for (const auto& entry : fs::directory_iterator(path.parent_path(), ignored)) search.insert(entry);
+    for (const auto& entry : fs::directory_iterator(path.parent_path(), ignored))
+      search.insert(entry);
   } else if (fs::exists(path, ignored)) {
     search.insert(path);
   }
@@ -95,7 +96,8 @@ int32_t CeCreateDirectory(const char16_t* path, void*) {
   return !Fails(__func__) && fs::create_directory(Local(path), ignored);
 }
 
-RapiHandle CeCreateFile(const char16_t* path, uint32_t, uint32_t, void*, uint32_t, uint32_t, RapiHandle) {
+RapiHandle CeCreateFile(const char16_t* path, uint32_t, uint32_t, void*, uint32_t, uint32_t,
+                        RapiHandle) {
   return Fails(__func__) ? RAPI_INVALID_HANDLE : creat(Local(path).c_str(), 0600);
 }
 
