@@ -96,5 +96,27 @@ TEST_F(SetupProgram, CancelOrClosingTheProgressWindowLeavesNothing) {
   }
 }
 
+TEST_F(SetupProgram, TheFormStaysForAnotherTryAndGivingUpIsAFailure) {
+  StandInPocketPc device;
+  for (const bool try_again : {false, true}) {
+    device.Fail("CeRapiInitEx");
+    const auto program = Start();
+    x_.Click(x_.WaitForWindow(FORM), {70, 215});
+    x_.WaitForWindow(" ");
+    x_.Key("Return");
+    x_.Click(x_.WaitForWindow(FORM), {try_again ? 70 : 160, 215});
+    EXPECT_EQ(program->WaitForExit(), try_again ? 0 : 1) << program->Output();
+    EXPECT_EQ(device.Files().contains("Programs/Veltro.lnk"), try_again);
+  }
+}
+
+TEST_F(SetupProgram, SpeaksTheLanguageOfTheSystem) {
+  const StandInPocketPc device;
+  const auto program =
+      x_.Start({folder_.Native("veltro-setup").string()}, {{"LC_ALL", "de_DE.UTF-8"}});
+  x_.RequestClose(x_.WaitForWindow("Installation von Veltro auf dem Pocket PC"));
+  EXPECT_EQ(program->WaitForExit(), 0) << program->Output();
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -1,8 +1,10 @@
 // The installers without a display, where messages go to the standard error and Retry is declined.
 #include <gmock/gmock.h>
 
+#include "foundation/core/fatal.h"
 #include "setup/palm_installer.h"
 #include "setup/pocket_pc_installer.h"
+#include "setup/setup_flow.h"
 #include "setup/setup_messages.h"
 #include "support/failing_file_gate.h"
 #include "support/handheld/stand_ins.h"
@@ -12,6 +14,10 @@ namespace tarnwick {
 namespace {
 
 using testing::HasSubstr;
+
+auto OpenFileCount() {
+  return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+}
 
 class Installer : public testing::Test {
  protected:
@@ -91,6 +97,55 @@ TEST_F(Installer, EveryPocketPcFailureIsReportedAndLeavesNoShortcut) {
   EXPECT_FALSE(Install(false));
   EXPECT_THAT(told_, HasSubstr("Veltro.exe"));
   EXPECT_FALSE(device_.Files().contains("Programs/Veltro.lnk"));
+}
+
+TEST_F(Installer, TheApplicationAloneIsEnough) {
+  std::filesystem::remove_all(payload_.Native("speech"));
+  std::filesystem::remove(payload_.Native("map.pro"));
+  EXPECT_TRUE(Install(true));
+  EXPECT_EQ(palm_.Received(), FileSet({{"Veltro.prc", "prc"}}));
+  EXPECT_TRUE(Install(false));
+  EXPECT_EQ(device_.Files(),
+            FileSet({{"V/Veltro.exe", "exe"}, {"Programs/Veltro.lnk", R"("\V\Veltro.exe")"}}));
+}
+
+TEST_F(Installer, AFailedCopyClosesBothFilesAndKeepsTheEarlierOnes) {
+  ASSERT_TRUE(Install(false));  // whatever stays open for good is open after this
+  std::filesystem::remove_all(device_.Root() / "V");
+  const auto open_before = OpenFileCount();
+  device_.Fail("CeWriteFile", 1);
+  EXPECT_FALSE(Install(false));
+  EXPECT_THAT(told_, testing::ContainsRegex("Cannot copy the file : .*/map.pro"));
+  EXPECT_EQ(ReadFileSet(device_.Root() / "V"), FileSet({{"Veltro.exe", "exe"}}));
+  EXPECT_EQ(OpenFileCount(), open_before);
+}
+
+TEST_F(Installer, ADeviceThatNeverAnswersIsGivenUp) {
+  device_.FallSilent();
+  EXPECT_FALSE(Install(false));
+  EXPECT_THAT(told_, HasSubstr("PDA is well connected"));
+  EXPECT_EQ(device_.Files(), FileSet());
+}
+
+TEST_F(Installer, MissingDesktopSoftwareIsReported) {
+  const ScopedEnvironment no_library("TARNWICK_RAPI_LIBRARY", temp_.Native("missing.so"));
+  EXPECT_FALSE(Install(false));
+  EXPECT_THAT(told_, HasSubstr("synchronization software not found"));
+
+  std::filesystem::remove(palm_.Tool());
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(RunSetup());
+  SetFatalErrorHook(nullptr);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("No PDA has been found"));
+}
+
+TEST_F(Installer, AFatalErrorIsShownAndFailsTheProgram) {
+  struct FatalGate : CFileGate {
+    bool Allows(FileChange) override { RaiseFatalError(FATAL_FILE_ERROR); }
+  } gate;
+  const ScopedEnvironment palm_only("TARNWICK_RAPI_LIBRARY", std::nullopt);
+  EXPECT_EXIT((OsSetFileGate(&gate), RunSetup()), testing::ExitedWithCode(FATAL_EXIT_STATUS),
+              "An error occured");
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ class StandInPocketPc {
   void Fail(const std::string& entry_point, int calls_before = 0);
   // Each block takes long enough for a user to step in.
   void SlowDown() { WriteFileText(folder_.Native("slow"), ""); }
+  // A request to connect is never answered.
+  void FallSilent() { WriteFileText(folder_.Native("silent"), ""); }
 
  private:
   TempFolder folder_;

@@ -3,6 +3,7 @@
 //   cards/   an entry for each folder of the root that is a storage card
 //   faults/  a file named after an entry point, holding how many calls pass before one fails
 //   slow     while it exists, writing takes its time
+//   silent   while it exists, a request to connect gets no answer
 #include <fcntl.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -48,7 +49,7 @@ extern "C" {
 
 int32_t CeRapiInitEx(RapiInitRecord* record) {
   record->result = Fails(__func__) ? RAPI_FAILED : RAPI_OK;
-  record->event = event = eventfd(1, EFD_CLOEXEC);
+  record->event = event = eventfd(fs::exists(Home() / "silent") ? 0 : 1, EFD_CLOEXEC);
   return RAPI_OK;
 }
 

@@ -1,0 +1,40 @@
+#include "setup/setup_flow.h"
+
+#include "foundation/core/fatal.h"
+#include "handheld/palm_desktop.h"
+#include "handheld/remote_api.h"
+#include "platform/window/display.h"
+#include "setup/choice_form.h"
+#include "setup/palm_installer.h"
+#include "setup/pocket_pc_form.h"
+#include "setup/setup_messages.h"
+
+namespace tarnwick {
+namespace {
+
+bool RapiPresent() {
+  const bool present = RapiLoad();
+  RapiUnload();
+  return present;
+}
+
+}  // namespace
+
+bool RunSetup() {
+  SetFatalErrorHook([](FatalError) { ShowSetupMessage(SETUP_MSG_TRANSFER_FAILED); });
+  const bool palm = PalmDesktopPresent();
+  if (!RapiPresent()) {
+    if (palm) return CPalmInstaller().Run();
+    ShowSetupMessage(SETUP_MSG_NO_HANDHELD);
+    return true;
+  }
+  if (!OsOpenDisplay()) {
+    OsPrintMessage("Cannot open the display.", Message(SETUP_MSG_TITLE));
+    return false;
+  }
+  const std::optional<Handheld> choice = palm ? ChooseHandheld() : Handheld::POCKET_PC;
+  if (!choice) return true;
+  return choice == Handheld::PALM ? CPalmInstaller().Run() : RunPocketPcSetup();
+}
+
+}  // namespace tarnwick
