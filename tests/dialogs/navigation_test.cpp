@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "dialogs/navigation/navigation_text.h"
+#include "dialogs/popup_rows.h"
 #include "dialogs/settings_fixture.h"
 #include "engine/road_sheet/duration_text.h"
 #include "foundation/core/progress.h"
@@ -204,6 +205,56 @@ TEST_F(Navigation, FollowsTheReceiverHeadingUpAndReroutesADetour) {
   EXPECT_FALSE(Says("9"));
   ui.Click(CLOSE_BUTTON);
   EXPECT_TRUE(GetGpsReceiver().IsActive());
+}
+
+TEST_F(Navigation, TheArrowStandsThreeQuartersDownAndTurnsWithTheMap) {
+  constexpr Point ANCHOR = {WIDTH / 2, 1 + 75 + (HEIGHT - 2 - 75 - 20) * 3 / 4};
+  const auto points_to = [&](Point way) {
+    const auto at = [&](int pixels) {
+      return ui.PixelAt(ANCHOR + Point{way.x * pixels, way.y * pixels});
+    };
+    return at(0) == RGB565_BLACK && at(5) == RGB565_WHITE && at(11) == RGB565_BLACK;
+  };
+  Start(false);
+  DriveTo({100, 0}, 90);
+  EXPECT_TRUE(points_to({0, -1}));
+  for (int turned = 0; turned < 90; turned += 5) ui.Key(KEY_RIGHT);
+  EXPECT_EQ(document->GetRotationDegrees(), 0);
+  EXPECT_TRUE(points_to({1, 0}));
+  EXPECT_FALSE(points_to({0, -1}));
+}
+
+TEST_F(Navigation, TheMenuLeadsToANewArrivalAndToTheReceiversSettings) {
+  Start(false);
+  DriveTo({100, 0}, 90);
+  ASSERT_TRUE(Says("2 km"));
+
+  ui.Click(ON_MAP);
+  ui.Click(Text(MSG_MENU_SELECT_ARRIVAL));
+  ui.Click("Place");
+  if (!ui.Shows("Street")) {
+    ui.Click(ui.FindText("Kind of search").value().TopLeft() + Point{100, 27});
+    ClickPopupRow(ui, "Street");
+  }
+  ui.Type("back");
+  ui.Click("Search");
+  ui.Click("OK");
+  ui.CloseWindow();  // neither a house number nor a crossing
+  ASSERT_EQ(ui.ModalDepth(), 1);
+  EXPECT_FALSE(document->GetRoute());
+  DriveTo({110, 0}, 90);
+  ASSERT_TRUE(document->GetRoute());
+  EXPECT_EQ(document->GetRoute()->arrival.GetPoint(), At({400, -400}));
+  EXPECT_TRUE(Says("700 m"));
+
+  ui.Click(ON_MAP);
+  ui.Click(Text(MSG_MENU_GPS_PARAMETERS));
+  ui.Click(Point{ui.Active()->GetRect().x0 + 20, ui.FindText("Test").value().Centre().y});
+  ui.Click("Activated");
+  EXPECT_FALSE(ui.Shows("Deactivated"));
+  ui.Click("OK");
+  DriveTo({200, 0}, 90);
+  ExpectCentre({200, 0});
 }
 
 TEST_F(Navigation, ZoomsTowardsTheManoeuvreUnlessTheUserJustDid) {

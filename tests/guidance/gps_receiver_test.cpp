@@ -110,6 +110,25 @@ TEST_F(GpsReceiver, RecordingsInRandomChunksGiveTheParsersFixes) {
   }
 }
 
+// Whoever reads holds the receiver's lock.
+TEST(GpsLine, AReadReturnsThoughTheStreamNeverEnds) {
+  constexpr int ENDLESS = 100'000;
+  struct Refiller final : CByteSink {
+    void PutByte(uint8_t /*byte*/) override {
+      if (++received < ENDLESS) line.Send("x");
+    }
+    PseudoTerminal line;
+    int received = 0;
+  } sink;
+  const ScopedEnvironment device("TARNWICK_COM1", sink.line.DevicePath());
+  CPosixSerialPort port;
+  ASSERT_TRUE(port.Open(1, 4800));
+  sink.line.Send(std::string(3000, 'x'));
+  for (int tries = 0; tries < 20'000 && !port.ReadAvailable(sink); ++tries) OsSleep(1);
+  EXPECT_GT(sink.received, 0);
+  EXPECT_LT(sink.received, ENDLESS);
+}
+
 // The program's receiver with its worker, on a device whose name stays when it is plugged in again.
 class GpsWorker : public testing::Test {
  protected:

@@ -3,6 +3,7 @@
 #include "engine/geometry/angles.h"
 #include "engine/guidance/road_matcher.h"
 #include "engine/guidance/route_matcher.h"
+#include "support/maps/detached_line.h"
 #include "support/maps/test_map.h"
 #include "support/printers.h"
 
@@ -50,6 +51,37 @@ TEST(RoadMatcher, FindsTheNearestRoadThatCanBeDrivenOnTheHeading) {
     EXPECT_EQ(match->location.distance, c.distance);
     EXPECT_NEAR(match->bearing, ToRadians(c.segment > 0 ? 90 : -90), 1e-9);
   }
+}
+
+TEST(RoadMatcher, PassesOverALineThatIsNoRoadAndAPieceWithoutLength) {
+  MapSketch sketch;
+  const int line = sketch.Road({{0, 0}, {100, 0}});
+  const int road = sketch.Road({{-100, 20}, {200, 20}});
+  const int stub = sketch.Road({{0, 200}, {10, 201}, {100, 200}});
+  const TestMap map(sketch, {}, "Test.dtb");
+  DetachFromNetwork(*map.Database(), line);
+  // The map builder drops repeated points, so the stub's first is repeated by hand.
+  const CTileDirectory& tiles = map.Database()->GetTileDirectory();
+  const FeatureAddress piece = tiles.Locate(ROAD_TILES, tiles.GetFirstPiece(stub));
+  CPolylineTable tile;
+  tile.Open(map.Database()->GetStore(), piece.table);
+  auto& vertices = tile.GetGeometry().Data();
+  int first = 0;
+  while (tile.FeatureOf(first) != piece.index) ++first;
+  vertices.Set(first + 1, vertices.Get<uint16_t>(first));
+  ASSERT_EQ(tile.ReadSegment(first).to, map.At(0, 200));
+  tile.Close();
+
+  CRoadMatcher matcher;
+  // The end of such a line is no junction either.
+  for (const double x : {50, 99}) {
+    const auto match = matcher.FindNearestRoad(map.Database(), map.At(x, 1), false, PI / 2);
+    ASSERT_TRUE(match) << x;
+    EXPECT_EQ(match->location.segment, road);
+    EXPECT_EQ(match->location.point, map.At(x, 20));
+  }
+  // Two equal points have the bearing of north.
+  EXPECT_FALSE(matcher.FindNearestRoad(map.Database(), map.At(15, 200), false, 0));
 }
 
 class RouteIndex : public testing::Test {

@@ -5,8 +5,8 @@
 #include <random>
 
 #include "engine/geometry/shape.h"
-#include "mapdb/places/tile_directory.h"
 #include "mapdb/roads/road_accessor.h"
+#include "support/maps/detached_line.h"
 #include "support/maps/test_map.h"
 #include "support/printers.h"
 
@@ -90,11 +90,7 @@ TEST(RoadSnapper, PassesOverALineThatIsNoRoad) {
   const int line = sketch.Road({{0, 0}, {100, 0}});
   const int road = sketch.Road({{0, 50}, {100, 50}});
   const TestMap map(sketch, {}, "Test.dtb");
-  const CTileDirectory& tiles = map.Database()->GetTileDirectory();
-  const FeatureAddress piece = tiles.Locate(ROAD_TILES, tiles.GetFirstPiece(line));
-  CPolylineTable tile;
-  tile.Open(map.Database()->GetStore(), piece.table);
-  tile.GetAttributeTable().Records().Set(piece.index, PolylineRecord{.segment = 0});
+  DetachFromNetwork(*map.Database(), line);
 
   for (const bool connected_only : {false, true}) {
     EXPECT_EQ(SnapPointToRoad(map.Database(), map.At(50, 1), connected_only).value().segment, road);
