@@ -204,7 +204,8 @@ TEST(AddressFinder, CopesWithSidesWithoutAPlaceAndRepeatedPoints) {
     const PolylineAttributes road = {.left = {"1", "9", c.left_place},
                                      .right = {"20", "40", c.right_place}};
     CPolylineTable table;
-    table.Create(map.Database()->GetStore(), false, TileGrid::Over(map.Projection().Square(), 1, 1));
+    table.Create(map.Database()->GetStore(), false,
+                 TileGrid::Over(map.Projection().Square(), 1, 1));
     ASSERT_TRUE(table.AddPolyline(c.shape, road.ToRow()));
     const StoreAddress tile = table.Address();
     table.Close();
