@@ -56,18 +56,35 @@ TEST(Export, ADrawnAreaReachesBothKindsOfHandheld) {
     ASSERT_TRUE(program.WaitForText("(The file will be erased)"));
     ASSERT_FALSE(std::filesystem::is_empty(home.Native()));
     program.Click("Yes");
-    ASSERT_TRUE(Eventually([&] { return std::filesystem::is_empty(home.Native()); }));
   };
+  const auto is_erased = [&] { return std::filesystem::is_empty(home.Native()); };
 
   ASSERT_NO_FATAL_FAILURE(export_and_send("Return"));
+  ASSERT_TRUE(Eventually(is_erased));
   ASSERT_THAT(palm.Arguments(), testing::ElementsAre(home.Native(name + ".pdb").string()));
   WriteFileText(map.Folder().Native("received"), palm.Received().at(name + ".pdb"));
   EXPECT_EQ(SegmentsOfSoundMap(ReadPalmDatabase(map.Folder().Native("received")).joined_records),
             segments);
 
+  // The device has such a file already, and the question about it has a blank title.
+  const std::string on_device = "My Documents/Veltro_Maps/" + name + ".fdp";
+  WriteFileSet(pocket_pc.Root(), {{on_device, "old"}});
   ASSERT_NO_FATAL_FAILURE(export_and_send("Tab Down Down Return"));
-  EXPECT_EQ(SegmentsOfSoundMap(pocket_pc.Files().at("My Documents/Veltro_Maps/" + name + ".fdp")),
-            segments);
+  program.display.WaitForWindow(" ");
+  program.display.Key("Tab space");
+  program.display.WaitForWindow(program.window.title);
+  program.Click("File");
+  ASSERT_TRUE(program.WaitForText("Export to PDA..."));
+  EXPECT_EQ(pocket_pc.Files().at(on_device), "old");
+  EXPECT_TRUE(std::filesystem::exists(home.Native(name + ".fdp")));
+  program.Click(VIEW_CENTRE - Point{100, 0});
+
+  // The dialog now opens on the Pocket PC's type.
+  ASSERT_NO_FATAL_FAILURE(export_and_send("Return"));
+  program.display.WaitForWindow(" ");
+  program.display.Key("Return");
+  ASSERT_TRUE(Eventually(is_erased));
+  EXPECT_EQ(SegmentsOfSoundMap(pocket_pc.Files().at(on_device)), segments);
 
   ASSERT_EQ(program.Exit(), 0) << program.process->Output();
   const OpenDocument saved(map);

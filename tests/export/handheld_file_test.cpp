@@ -16,6 +16,7 @@
 #include "support/gui/test_desktop.h"
 #include "support/maps/test_map.h"
 #include "support/scoped_environment.h"
+#include "support/test_data.h"
 
 namespace tarnwick {
 
@@ -83,27 +84,53 @@ class HandheldFile : public testing::Test {
   std::vector<CExportArea> areas = {{{}, 0, EXPORT_LEVEL_POLYGONS}};
 };
 
-TEST_F(HandheldFile, AllKindsHoldTheSameSoundMap) {
-  const TestMap sample = TestMap::Sample();
-  const Point centre = sample.Database()->GetDefaultCentre();
-  areas = {{RectAround(centre, centre).Grown(3000)}};
-  ASSERT_EQ(Export(sample, "pocket.fdp", EXPORT_POCKET_PC), ExportResult::WRITTEN);
-  ASSERT_EQ(Export(sample, "card.fdp", EXPORT_PALM_CARD), ExportResult::WRITTEN);
-  ASSERT_EQ(Export(sample, "paris.pdb", EXPORT_PALM_MEMORY), ExportResult::WRITTEN);
-  EXPECT_TRUE(std::filesystem::is_empty(temporaries.Native()));
+class HandheldLevel : public HandheldFile, public testing::WithParamInterface<int32_t> {
+ protected:
+  void ExpectAllKindsHoldTheSameSoundMap(const TestMap& source) {
+    const Point centre = source.Database()->GetDefaultCentre();
+    areas = {{RectAround(centre, centre).Grown(3000), NO_PLACE, GetParam()}};
+    ASSERT_EQ(Export(source, "pocket.fdp", EXPORT_POCKET_PC), ExportResult::WRITTEN);
+    ASSERT_EQ(Export(source, "card.fdp", EXPORT_PALM_CARD), ExportResult::WRITTEN);
+    ASSERT_EQ(Export(source, "paris.pdb", EXPORT_PALM_MEMORY), ExportResult::WRITTEN);
+    EXPECT_TRUE(std::filesystem::is_empty(temporaries.Native()));
 
-  const PalmContents palm = ReadPalmDatabase(out.Native("paris.pdb"));
-  EXPECT_THAT(palm.summary, testing::StartsWith("PARIS.FDP,DATA,QLTX,32768,"));
-  EXPECT_TRUE(palm.joined_records == ReadFileText(out.Native("card.fdp")));
-  EXPECT_EQ(ZlibBlocks("card.fdp"), 0);
-  EXPECT_GT(ZlibBlocks("pocket.fdp"), 0);
-  for (const char* name : {"pocket.fdp", "card.fdp"}) {
-    const OpenedMap map(out.Path(name));
-    EXPECT_THAT(CheckMap(*map, MapScope::CUT_OUT), testing::IsEmpty());
-    EXPECT_TRUE(
-        SamePixels(Draw(sample, *map, centre, 5), Draw(sample, *sample.Database(), centre, 5)));
-    EXPECT_LT(CountPixels(Draw(sample, *map, centre, 11), RGB565_WHITE), 64 * 64);
+    const PalmContents palm = ReadPalmDatabase(out.Native("paris.pdb"));
+    EXPECT_THAT(palm.summary, testing::StartsWith("PARIS.FDP,DATA,QLTX,"));
+    EXPECT_TRUE(palm.joined_records == ReadFileText(out.Native("card.fdp")));
+    EXPECT_EQ(ZlibBlocks("card.fdp"), 0);
+    EXPECT_GT(ZlibBlocks("pocket.fdp"), 0);
+    for (const char* name : {"pocket.fdp", "card.fdp"}) {
+      const OpenedMap map(out.Path(name));
+      EXPECT_THAT(CheckMap(*map, MapScope::CUT_OUT), testing::IsEmpty());
+      const CCanvas overview = Draw(source, *map, centre, 9);
+      EXPECT_LT(CountPixels(overview, overview.GetPixel(0, 0)), 64 * 64);
+      if (GetParam() != EXPORT_LEVEL_POLYGONS) continue;
+      EXPECT_TRUE(
+          SamePixels(Draw(source, *map, centre, 5), Draw(source, *source.Database(), centre, 5)));
+      EXPECT_LT(CountPixels(Draw(source, *map, centre, 11), RGB565_WHITE), 64 * 64);
+    }
   }
+};
+
+TEST_P(HandheldLevel, OfTheSampleIsTheSameInAllKinds) {
+  ExpectAllKindsHoldTheSameSoundMap(TestMap::Sample());
+}
+
+TEST_P(HandheldLevel, OfARealMapIsTheSameInAllKinds) {
+  SKIP_WITHOUT_TEST_DATA();
+  ExpectAllKindsHoldTheSameSoundMap(TestMap::Real("monaco"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HandheldLevel,
+                         testing::Values(0, EXPORT_LEVEL_POLYGONS, EXPORT_LEVEL_TRUNK_ONLY,
+                                         EXPORT_LEVEL_TRUNK_ONLY | EXPORT_LEVEL_POLYGONS));
+
+TEST_F(HandheldFile, TheUnpackedKindReplacesAFileWithAPagedStore) {
+  const TestMap village(Village());
+  WriteFileText(out.Native("cut.dtb"), "old");
+  ASSERT_EQ(Export(village, "cut.dtb", EXPORT_PAGED_STORE), ExportResult::WRITTEN);
+  EXPECT_EQ(ReadAllFeatures(*OpenedMap(out.Path("cut.dtb"))).size(),
+            ReadAllFeatures(*village.Database()).size());
 }
 
 TEST_F(HandheldFile, CancelInAnyPhaseLeavesEverythingAsItWas) {

@@ -64,6 +64,17 @@ TEST_F(Transfer, APocketPcFailureIsToldAndLeavesNoFile) {
   ExpectFailure(MSG_TRANSFER_FAILED);
 }
 
+TEST_F(Transfer, CancelTakesThePartialCopyOffTheDevice) {
+  const StandInPocketPc device;
+  ui_.WhileBusy([&] {
+    EXPECT_EQ(device.Files().size(), 1u);
+    ui_.Click("Cancel");
+  });
+  Send(SendToPocketPc);
+  ExpectFailure(MSG_TRANSFER_FAILED);
+  EXPECT_TRUE(device.Files().empty());
+}
+
 TEST_F(Transfer, ThePalmToolGetsThePathAsOneArgument) {
   Send(SendToPalm);
   ExpectFailure(MSG_TRANSFER_FAILED);
@@ -71,6 +82,10 @@ TEST_F(Transfer, ThePalmToolGetsThePathAsOneArgument) {
   Send(SendToPalm);
   EXPECT_EQ(result_, TransferResult::SENT);
   EXPECT_EQ(palm.Arguments(), std::vector{folder_.Native(NAME).string()});
+
+  std::filesystem::permissions(palm.Tool(), std::filesystem::perms::owner_read);
+  Send(SendToPalm);
+  ExpectFailure(MSG_TRANSFER_FAILED);
 }
 
 }  // namespace
