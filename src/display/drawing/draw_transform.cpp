@@ -28,8 +28,7 @@ Rect RotatedRectUnder(const Viewport& view, const Rect& pixels) {
 
 }  // namespace
 
-DrawTransform::DrawTransform(const Viewport& view, const Rect& pixels)
-    : view_(view), pixels_(pixels) {
+DrawTransform::DrawTransform(const Viewport& view, const Rect& pixels) : view_(view) {
   const Rect r = RotatedRectUnder(view, pixels);
   corners_ = {{{r.x0, r.y0}, {r.x1, r.y0}, {r.x1, r.y1}, {r.x0, r.y1}}};
   for (Point& corner : corners_) {

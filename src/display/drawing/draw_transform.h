@@ -15,7 +15,6 @@ class DrawTransform {
   DrawTransform(const Viewport& view, const Rect& pixels);
 
   Point ToPixel(Point map_point) const { return view_.ToPixel(map_point); }
-  const Rect& PixelRect() const { return pixels_; }
   // The upright rectangle of the map around all that can show.
   const Rect& MapRect() const { return map_rect_; }
 
@@ -28,7 +27,6 @@ class DrawTransform {
 
  private:
   const Viewport& view_;
-  Rect pixels_;
   Quadrilateral corners_;
   Rect map_rect_ = EMPTY_BOUNDS;
 };

@@ -22,7 +22,6 @@ void CSearchQuery::Start(const ObjectRef<CMapDatabase>& map, int32_t kind, int32
     poi_search_.Start(map, kind < 0 ? kind : kind - SEARCH_POI_FIRST, area_id, text);
 
   last_hit_.reset();
-  started_ = true;
 }
 
 SearchPage CSearchQuery::Fetch() {

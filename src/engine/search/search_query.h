@@ -12,7 +12,6 @@ class CSearchQuery : public CObject {
  public:
   // Discards the previous search.
   void Start(const ObjectRef<CMapDatabase>& map, int32_t kind, int32_t area_id, const String& text);
-  bool IsStarted() const { return started_; }
 
   // Up to SEARCH_PAGE_SIZE hits; a later page begins with the last hit of the one before. It shows
   // its progress, and after a Cancel the same page can be fetched again.
@@ -39,7 +38,6 @@ class CSearchQuery : public CObject {
   Supply names_;
   Supply pois_;
   std::optional<SearchHit> last_hit_;
-  bool started_ = false;
 };
 
 }  // namespace tarnwick
