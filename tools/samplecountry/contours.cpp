@@ -11,7 +11,10 @@ std::vector<Line> TraceRings(const std::function<double(Vec)>& field, Vec low, V
                              double step) {
   const int width = static_cast<int>((high.x - low.x) / step) + 5;
   const int height = static_cast<int>((high.y - low.y) / step) + 5;
-  const auto position = [&](int i) { return low + Vec{i % width - 2.0, i / width - 2.0} * step; };
+  const auto position = [&](int i) {
+    const int row = i / width;
+    return low + Vec{i % width - 2.0, row - 2.0} * step;
+  };
   std::vector<double> values(width * height, -step);  // the rim stays negative and closes all rings
   for (int y = 1; y < height - 1; ++y) {
     for (int i = y * width + 1; i < (y + 1) * width - 1; ++i) values[i] = field(position(i));

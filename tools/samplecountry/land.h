@@ -11,7 +11,7 @@ namespace tarnwick::sample {
 
 // A place in the honeycomb: q counts to the east, r to the north-east.
 struct Site {
-  friend auto operator<=>(Site, Site) = default;
+  friend auto operator<=>(Site, Site) = default;  // NOLINT(modernize-use-nullptr)
 
   int q = 0;
   int r = 0;

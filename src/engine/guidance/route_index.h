@@ -22,7 +22,7 @@ class CRouteIndex : public CObject {
 
  private:
   struct Occurrence {
-    friend auto operator<=>(const Occurrence&, const Occurrence&) = default;
+    friend auto operator<=>(const Occurrence&, const Occurrence&) = default;  // NOLINT
 
     int32_t segment = 0;
     int32_t element = 0;
