@@ -43,10 +43,7 @@ void ExportAndOfferToSend(const CMapView& view, const String& path, HandheldExpo
   const ExportResult result = ExportAreas(view, path, kind);
   if (result == ExportResult::FAILED) ShowMessage(MSG_FOLDER_INACCESSIBLE);
   if (result != ExportResult::WRITTEN) return;
-  if (!QueryMessageBox(view.GetDesktop(), "", Message(MSG_CONFIRM_SYNCHRONISE), Message(MSG_YES),
-                       Message(MSG_NO), BOX_ICON_QUESTION)) {
-    return;
-  }
+  if (!ShowYesNo(MSG_CONFIRM_SYNCHRONISE)) return;
   const TransferResult sent = kind == EXPORT_POCKET_PC ? SendToPocketPc(path) : SendToPalm(path);
   if (sent == TransferResult::SENT) FileDelete(path);
 }

@@ -7,6 +7,7 @@
 #include "engine/document/view_fit.h"
 #include "engine/geometry/angles.h"
 #include "engine/preferences/preferences.h"
+#include "engine/search/area_tree.h"
 #include "foundation/core/path.h"
 #include "foundation/store/store_file.h"
 #include "mapdb/map_database.h"
@@ -28,8 +29,7 @@ ObjectRef<CStyleSheet> LoadProgramStyleSheet() {
 bool IsZoomLevel(int zoom) { return zoom >= 0 && zoom <= MAX_ZOOM; }
 
 bool HasPlace(const CMapDatabase& map, int32_t id) {
-  return id >= 0 && id <= UINT16_MAX &&
-         map.GetAdminSection().GetAreaTable().FindById(static_cast<uint16_t>(id)) >= 0;
+  return FindArea(map.GetAdminSection().GetAreaTable(), id) != NO_AREA;
 }
 
 }  // namespace
