@@ -109,6 +109,10 @@ ChildProcess::Environment XDisplay::OnThisDisplay(ChildProcess::Environment envi
                       {"WAYLAND_DISPLAY", ""},
                       {"XMODIFIERS", ""},
                       {"SDL_VIDEODRIVER", "x11"},
+                      // SDL counts clicks by the time it reads them, not by the server's time
+                      // stamps: a loaded machine could split a double click that the simulated
+                      // mouse makes within a millisecond.
+                      {"SDL_MOUSE_DOUBLE_CLICK_TIME", "10000"},
                       {"LC_ALL", "C.UTF-8"}});
   return environment;
 }
