@@ -66,6 +66,8 @@ TEST(Triangle, MeetsSpansExactlyEvenWithoutArea) {
               ColumnMeetsTriangle(triangle, r.x0, r.y0, r.y1));
     const Triangle turned = {SwapPointXY(triangle.p0), SwapPointXY(triangle.p1),
                              SwapPointXY(triangle.p2)};
+    ASSERT_EQ(SpanMeetsTriangleH(triangle, r.y0, r.x0, r.x1),
+              ColumnMeetsTriangle(turned, r.y0, r.x0, r.x1));
     const bool expected = PointInRect(triangle.p0, r) ||
                           ColumnMeetsTriangle(triangle, r.x0, r.y0, r.y1) ||
                           ColumnMeetsTriangle(triangle, r.x1, r.y0, r.y1) ||

@@ -54,7 +54,10 @@ TEST_F(Places, ChainsChildrenInOrderOfAdditionAndSurvivesACopy) {
     for (const int value : columns[row]) EXPECT_EQ(table.ReadInt(row, ++column), value);
     EXPECT_EQ(areas_.FindById(areas_.ReadArea(row).id), row);
   }
-  for (const uint16_t id : {1, 8, 10}) EXPECT_EQ(areas_.FindById(id), NO_AREA);
+  // Ids beyond 16 bits must not be taken for those they would wrap to.
+  for (const int32_t id : {1, 8, 10, -1, 0x10003, -0xFFFD}) {
+    EXPECT_EQ(areas_.FindById(id), NO_AREA);
+  }
   EXPECT_EQ(areas_.GetName(3), "Birch");
   EXPECT_EQ(areas_.ReadArea(4).bounds, (Rect{-1, 2, 3, 4}));
 }

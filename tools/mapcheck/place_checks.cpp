@@ -124,7 +124,7 @@ class PlaceChecker {
     };
     int cells = 0;
     for (const int id : {feature.attributes.left.area_id, feature.attributes.right.area_id}) {
-      const int32_t index = id == NO_AREA_ID ? NO_AREA : areas_.FindById(static_cast<uint16_t>(id));
+      const int32_t index = areas_.FindById(id);
       if (index == NO_AREA) continue;
       ++cells;
       const AdminArea cell = areas_.ReadArea(index);

@@ -1,6 +1,5 @@
 #include "dialogs/search/admin_area_dialog.h"
 
-#include "engine/search/area_tree.h"
 #include "foundation/locale/messages.h"
 #include "gui/services/dialog_layout.h"
 
@@ -27,7 +26,7 @@ CAdminAreaDialog::CAdminAreaDialog(const CAdminAreaTable& areas)
 }
 
 int32_t CAdminAreaDialog::Run(int32_t area_id) {
-  if (areas_.Count() > 0) MoveToArea(std::max(FindArea(areas_, area_id), 0));
+  if (areas_.Count() > 0) MoveToArea(std::max(areas_.FindById(area_id), 0));
   RunUntilClosed();
   return path_.IsEmpty() ? area_id : areas_.ReadArea(path_.Last()).id;
 }

@@ -1,7 +1,6 @@
 #include "dialogs/search/admin_area_field.h"
 
 #include "dialogs/search/admin_area_dialog.h"
-#include "engine/search/area_tree.h"
 #include "gui/desktop/ui_colour.h"
 #include "gui/graphics/ui_text.h"
 
@@ -14,7 +13,7 @@ void CAdminAreaField::SetSection(const ObjectRef<CAdminAreaSection>& section, in
 
 void CAdminAreaField::SetValue(int32_t area_id) {
   area_id_ = area_id;
-  const int32_t index = FindArea(section_->GetAreaTable(), area_id);
+  const int32_t index = section_->GetAreaTable().FindById(area_id);
   name_ = index == NO_AREA ? String() : section_->GetAreaTable().GetName(index);
   Repaint();
 }

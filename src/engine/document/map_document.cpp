@@ -7,7 +7,6 @@
 #include "engine/document/view_fit.h"
 #include "engine/geometry/angles.h"
 #include "engine/preferences/preferences.h"
-#include "engine/search/area_tree.h"
 #include "foundation/core/path.h"
 #include "foundation/store/store_file.h"
 #include "mapdb/map_database.h"
@@ -29,7 +28,7 @@ ObjectRef<CStyleSheet> LoadProgramStyleSheet() {
 bool IsZoomLevel(int zoom) { return zoom >= 0 && zoom <= MAX_ZOOM; }
 
 bool HasPlace(const CMapDatabase& map, int32_t id) {
-  return FindArea(map.GetAdminSection().GetAreaTable(), id) != NO_AREA;
+  return map.GetAdminSection().GetAreaTable().FindById(id) != NO_AREA;
 }
 
 }  // namespace

@@ -4,12 +4,8 @@
 
 namespace tarnwick {
 
-int32_t FindArea(const CAdminAreaTable& areas, int32_t id) {
-  return id < 0 || id > UINT16_MAX ? NO_AREA : areas.FindById(static_cast<uint16_t>(id));
-}
-
 int32_t LastDescendantId(const CAdminAreaTable& areas, int32_t id) {
-  for (int32_t index = FindArea(areas, id); index != NO_AREA;) {
+  for (int32_t index = areas.FindById(id); index != NO_AREA;) {
     const AdminArea area = areas.ReadArea(index);
     id = area.id;
     index = area.last_child;
@@ -18,9 +14,8 @@ int32_t LastDescendantId(const CAdminAreaTable& areas, int32_t id) {
 }
 
 bool IsAreaWithin(const CAdminAreaTable& areas, int32_t id, int32_t outer_id) {
-  const int32_t outer = FindArea(areas, outer_id);
-  for (int32_t index = FindArea(areas, id); index != NO_AREA;
-       index = areas.ReadArea(index).parent) {
+  const int32_t outer = areas.FindById(outer_id);
+  for (int32_t index = areas.FindById(id); index != NO_AREA; index = areas.ReadArea(index).parent) {
     if (index == outer) return true;
   }
   return false;
@@ -28,7 +23,7 @@ bool IsAreaWithin(const CAdminAreaTable& areas, int32_t id, int32_t outer_id) {
 
 CStringArray AreaNames(const CAdminAreaTable& areas, int32_t id, bool with_root) {
   CStringArray names;
-  for (int32_t index = FindArea(areas, id); index != NO_AREA;) {
+  for (int32_t index = areas.FindById(id); index != NO_AREA;) {
     const AdminArea area = areas.ReadArea(index);
     if (area.id == 0 && !with_root) break;
     names.Append(areas.GetName(index));
@@ -38,8 +33,8 @@ CStringArray AreaNames(const CAdminAreaTable& areas, int32_t id, bool with_root)
 }
 
 int32_t CommonArea(const CAdminAreaTable& areas, int32_t a, int32_t b) {
-  int32_t earlier = FindArea(areas, a);
-  int32_t later = FindArea(areas, b);
+  int32_t earlier = areas.FindById(a);
+  int32_t later = areas.FindById(b);
   if (earlier == NO_AREA) return b;
   if (later == NO_AREA) return a;
   if (earlier > later) std::swap(earlier, later);

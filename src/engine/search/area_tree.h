@@ -7,9 +7,6 @@
 
 namespace tarnwick {
 
-// The record index of an id; NO_AREA for a negative id and for one that the map lacks.
-int32_t FindArea(const CAdminAreaTable& areas, int32_t id);
-
 // The areas from `id` to this one are those of its subtree.
 int32_t LastDescendantId(const CAdminAreaTable& areas, int32_t id);
 

@@ -1,6 +1,5 @@
 #include "engine/search/house_number_finder.h"
 
-#include "engine/search/area_tree.h"
 #include "engine/search/street_pieces.h"
 #include "foundation/containers/sorted_tree.h"
 #include "mapdb/places/admin_area_section.h"
@@ -53,8 +52,8 @@ class NearestNumbers {
 void ScanPiece(const StreetPieceCursor& piece, const CAdminAreaTable& areas,
                const RoadAccessor& roads, NearestNumbers& nearest) {
   const PolylineRecord& record = piece.Record();
-  int32_t left = FindArea(areas, record.LeftAreaId());
-  int32_t right = FindArea(areas, record.RightAreaId());
+  int32_t left = areas.FindById(record.LeftAreaId());
+  int32_t right = areas.FindById(record.RightAreaId());
   if (right == ROOT_AREA) return;
   if (left == NO_AREA) left = right;
   if (right == NO_AREA) right = left;

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "engine/search/area_tree.h"
 #include "engine/search/street_pieces.h"
 #include "foundation/containers/merge_sort.h"
 #include "mapdb/places/admin_area_section.h"
@@ -115,7 +114,7 @@ std::optional<AreaBounds> ReadObjectBounds(const CMapDatabase& map, const CIntAr
   if (objects.IsEmpty()) return std::nullopt;
   const CAdminAreaSection& section = map.GetAdminSection();
   const int32_t area_id = section.ReadIndexRecord(objects[0]).area_id;
-  const int32_t index = FindArea(section.GetAreaTable(), area_id);
+  const int32_t index = section.GetAreaTable().FindById(area_id);
   if (index == NO_AREA) return std::nullopt;
   return AreaBounds{area_id, section.GetAreaTable().ReadArea(index).bounds};
 }

@@ -1,6 +1,5 @@
 #include "engine/search/poi_geography.h"
 
-#include "engine/search/area_tree.h"
 #include "foundation/core/math.h"
 #include "mapdb/picking/area_hit_tester.h"
 #include "mapdb/places/admin_area_section.h"
@@ -60,7 +59,7 @@ Rect CPoiGeography::MapRectToDegrees(const Rect& rect) const {
 
 Rect CPoiGeography::AreaRect(int32_t area_id) const {
   const CAdminAreaTable& areas = map_->GetAdminSection().GetAreaTable();
-  const int32_t index = FindArea(areas, area_id);
+  const int32_t index = areas.FindById(area_id);
   return index == NO_AREA ? Rect{0, 0, 0, 0} : MapRectToDegrees(areas.ReadArea(index).bounds);
 }
 

@@ -50,7 +50,7 @@ class CCellCollector {
 
   bool AddCellsOfPlace(const CExportArea& area) {
     CIntArray pending;
-    const int32_t top = places_.FindById(static_cast<uint16_t>(area.placeId));
+    const int32_t top = places_.FindById(area.placeId);
     if (top != NO_AREA) pending.Append(top);
     while (!pending.IsEmpty()) {
       const int32_t index = pending.TakeLast();

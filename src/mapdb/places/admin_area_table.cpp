@@ -64,7 +64,8 @@ void CAdminAreaTable::Destroy() {
   header_.Destroy();
 }
 
-int32_t CAdminAreaTable::FindById(uint16_t id) const {
+int32_t CAdminAreaTable::FindById(int32_t id) const {
+  if (id < 0 || id > UINT16_MAX) return NO_AREA;
   const int32_t index =
       FirstIndexNotBefore(Count(), [&](int32_t i) { return ReadUnchecked(i).id < id; });
   return index < Count() && ReadUnchecked(index).id == id ? index : NO_AREA;

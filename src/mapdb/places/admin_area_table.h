@@ -41,8 +41,9 @@ class CAdminAreaTable : public CObject {
   StoreAddress Address() const { return header_.Address(); }
 
   int32_t Count() const { return table_.Count(); }
-  // The record index, or NO_AREA.
-  int32_t FindById(uint16_t id) const;
+  // The record index, or NO_AREA for an id that the table lacks, which every id outside 16 bits is
+  // (a negative one stands for no area).
+  int32_t FindById(int32_t id) const;
   // Raises FATAL_DATA_CORRUPT for links that do not form a tree, so walks along them always end.
   AdminArea ReadArea(int32_t index) const;
   String GetName(int32_t index) const;

@@ -1,7 +1,6 @@
 #include "shell/dialogs/point_info_dialog.h"
 
 #include "dialogs/common/point_dialog.h"
-#include "engine/search/area_tree.h"
 #include "foundation/core/text.h"
 #include "gui/services/host_services.h"
 #include "mapdb/places/admin_area_section.h"
@@ -70,7 +69,7 @@ class CPointInfoDialog : public CPointDialog {
   // From the area itself up to the widest one below the root. A line parts it from an earlier path.
   void FillAdminPath(const CAdminAreaTable& table, int32_t id) {
     bool needs_line = !area_records_.IsEmpty();
-    for (int32_t record = FindArea(table, id); record != NO_AREA;) {
+    for (int32_t record = table.FindById(id); record != NO_AREA;) {
       const AdminArea area = table.ReadArea(record);
       if (area.id == 0) break;
       if (std::exchange(needs_line, false)) AddRow("____________________", NO_AREA);
