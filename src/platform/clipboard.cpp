@@ -26,14 +26,14 @@ std::string WithLineBreaks(std::string_view text, std::string_view line_break) {
 
 bool OsSetClipboardText(const String& text) {
   return OsStartSdl(SdlSubsystem::VIDEO) &&
-         SDL_SetClipboardText(WithLineBreaks(ToUtf8(text), "\n").c_str()) == 0;
+         SDL_SetClipboardText(WithLineBreaks(ToNativeText(text), "\n").c_str()) == 0;
 }
 
 std::optional<String> OsGetClipboardText() {
   if (!OsStartSdl(SdlSubsystem::VIDEO)) return std::nullopt;
   char* utf8 = SDL_GetClipboardText();
   std::optional<String> text;
-  if (utf8 && *utf8) text = FromUtf8(WithLineBreaks(utf8, OsNewline().View()));
+  if (utf8 && *utf8) text = FromNativeText(WithLineBreaks(utf8, OsNewline().View()));
   SDL_free(utf8);
   return text;
 }

@@ -132,7 +132,7 @@ String OsGetTempFileName() {
 }
 
 std::optional<String> OsCreateTempFolder(const String& prefix) {
-  return CreateNumbered(TempFolderPath() + ToUtf8(prefix),
+  return CreateNumbered(TempFolderPath() + ToNativeText(prefix),
                         [](const char* path) { return mkdir(path, S_IRWXU) == 0; });
 }
 

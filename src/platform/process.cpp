@@ -22,7 +22,7 @@ const char* exe_path_stand_in = nullptr;
 
 std::string SystemArgument(const String& argument) {
   const bool is_path = StartsWithDrive(argument.View()) && argument[2] == '\\';
-  return is_path ? ToSystemPath(argument) : ToUtf8(argument.CStr());
+  return is_path ? ToSystemPath(argument) : ToNativeText(argument);
 }
 
 std::optional<pid_t> Spawn(const String& program, const CStringArray& arguments) {
@@ -91,7 +91,7 @@ const char* OsGetRawEnvironment(const char* name) {
 
 std::optional<String> OsGetEnvironment(const char* name) {
   const char* value = OsGetRawEnvironment(name);
-  return value ? std::optional(FromUtf8(value)) : std::nullopt;
+  return value ? std::optional(FromNativeText(value)) : std::nullopt;
 }
 
 std::optional<String> OsGetEnvironmentPath(const char* name) {

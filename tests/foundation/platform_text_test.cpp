@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "foundation/core/code_page.h"
 #include "platform/clipboard.h"
 #include "platform/sdl_subsystem.h"
 #include "platform/wide_text.h"
@@ -16,6 +17,13 @@ TEST(WideText, ConvertsThroughTheCodePage) {
   EXPECT_TRUE(WideToString(StringToWide("")).IsEmpty());
   char16_t too_small[2];
   EXPECT_EQ(OsAnsiToWide("abc", 3, too_small, 2), 0);
+}
+
+TEST(NativeText, IsUtf8EndingAtTheFirstNul) {
+  EXPECT_EQ(ToNativeText(FromUtf8("Île €") + String("\0x", 2) + "y"), "Île €");
+  EXPECT_EQ(ToNativeText(""), "");
+  EXPECT_EQ(FromNativeText(std::string_view("Été\0rest", sizeof "Été\0rest" - 1)), FromUtf8("Été"));
+  EXPECT_EQ(FromNativeText("Ж"), "?");
 }
 
 TEST(Clipboard, SpeaksUtf8AndTheSystemsLineBreak) {

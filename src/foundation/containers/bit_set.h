@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 
 #include "foundation/core/shared_buffer.h"
@@ -22,7 +21,6 @@ class BitSet {
   bool Test(int bit) const { return (Word(bit) & Mask(bit)) != 0; }
   void Set(int bit) { Word(bit) |= Mask(bit); }
   void Clear(int bit) { Word(bit) &= ~Mask(bit); }
-  void ClearAll() { std::fill(words_.begin(), words_.end(), 0); }
   // Sets the bit and tells whether it was set before.
   bool TestAndSet(int bit) {
     const bool was_set = Test(bit);

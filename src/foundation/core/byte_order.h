@@ -38,11 +38,6 @@ void StoreLe(uint8_t* bytes, std::type_identity_t<T> value) {
 }
 
 template <typename T>
-T LoadBe(const uint8_t* bytes) {
-  return SwapBytes(LoadLe<T>(bytes));
-}
-
-template <typename T>
 void StoreBe(uint8_t* bytes, std::type_identity_t<T> value) {
   StoreLe<T>(bytes, SwapBytes(value));
 }

@@ -66,6 +66,12 @@ std::optional<String> FromUtf8Exactly(std::string_view utf8) {
   return text;
 }
 
+std::string ToNativeText(const String& text) {
+  return ToUtf8(String(text.View().substr(0, text.View().find('\0'))));
+}
+
+String FromNativeText(std::string_view utf8) { return FromUtf8(utf8.substr(0, utf8.find('\0'))); }
+
 std::optional<char32_t> TakeUtf8Character(std::string_view& utf8) {
   const auto lead = static_cast<uint8_t>(utf8.front());
   utf8.remove_prefix(1);

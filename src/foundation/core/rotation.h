@@ -21,8 +21,6 @@ class CRotation : public CObject {
     cosine_ = std::cos(radians);
   }
   double Angle() const { return angle_; }
-  double Sine() const { return sine_; }
-  double Cosine() const { return cosine_; }
 
   Point Rotate(Point p) const { return Turn(p, sine_); }
   Point Unrotate(Point p) const { return Turn(p, -sine_); }

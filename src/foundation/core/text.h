@@ -45,8 +45,4 @@ inline int32_t StrToInt(const String& text) { return ParseInt(text.CStr()); }
 // An optional '-', digits, and an optional '.' with more digits; unchecked like ParseInt.
 double ParseDecimal(const String& text);
 
-// The text up to its first NUL, as a system call takes it and as one leaves it in a buffer.
-inline String ToNativeText(const String& text) { return text.CStr(); }
-inline String FromNativeText(const String& text) { return text.CStr(); }
-
 }  // namespace tarnwick

@@ -55,13 +55,13 @@ void OsSetCursor(OsCursor shape) {
 bool OsIsUserInterfaceThread() { return gettid() == getpid(); }
 
 void OsPrintMessage(const String& text, const String& caption) {
-  std::fprintf(stderr, "%s%s%s\n", ToUtf8(caption).c_str(), caption.IsEmpty() ? "" : ": ",
-               ToUtf8(text).c_str());
+  std::fprintf(stderr, "%s%s%s\n", ToNativeText(caption).c_str(), caption.IsEmpty() ? "" : ": ",
+               ToNativeText(text).c_str());
 }
 
 bool OsShowPlainMessage(const String& text, const String& caption) {
-  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, ToUtf8(caption).c_str(),
-                                  ToUtf8(text).c_str(), nullptr) == 0;
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, ToNativeText(caption).c_str(),
+                                  ToNativeText(text).c_str(), nullptr) == 0;
 }
 
 }  // namespace tarnwick

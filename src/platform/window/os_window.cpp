@@ -72,7 +72,7 @@ void OsWindow::SetBounds(const Rect& bounds) {
 
 void OsWindow::SetTitle(const String& title) {
   // A window manager would put words of its own in place of an empty title.
-  SDL_SetWindowTitle(window_, title.IsEmpty() ? " " : ToUtf8(title).c_str());
+  SDL_SetWindowTitle(window_, title.IsEmpty() ? " " : ToNativeText(title).c_str());
 }
 
 void OsWindow::SetIcon(const OsImage& icon, std::optional<uint16_t> transparent) {
