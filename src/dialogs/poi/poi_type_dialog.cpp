@@ -65,8 +65,10 @@ class CPoiTypeDialog : public CDialog {
   void ChooseIcon() {
     const std::optional<String> path = RunFileOpenDialog(PathDirectory(ProgramFilePath()));
     if (!path) return;
+    // A file that is no bitmap is as good as no choice.
     const ObjectRef<CCanvas> image = LoadBmpFile(*path);
-    if (!image || image->Width() != ICON_SIZE || image->Height() != ICON_SIZE) {
+    if (!image) return;
+    if (image->Width() != ICON_SIZE || image->Height() != ICON_SIZE) {
       return ShowMessage(MSG_WRONG_BITMAP_SIZE);
     }
     icon_ = CByteArray(MakeImageFromCanvas(*image).Span());

@@ -21,14 +21,20 @@ bool IsAreaWithin(const CAdminAreaTable& areas, int32_t id, int32_t outer_id) {
   return false;
 }
 
-CStringArray AreaNames(const CAdminAreaTable& areas, int32_t id, bool with_root) {
-  CStringArray names;
+CIntArray AreaPath(const CAdminAreaTable& areas, int32_t id, bool with_root) {
+  CIntArray records;
   for (int32_t index = areas.FindById(id); index != NO_AREA;) {
     const AdminArea area = areas.ReadArea(index);
     if (area.id == 0 && !with_root) break;
-    names.Append(areas.GetName(index));
+    records.Append(index);
     index = area.parent;
   }
+  return records;
+}
+
+CStringArray AreaNames(const CAdminAreaTable& areas, int32_t id, bool with_root) {
+  CStringArray names;
+  for (const int32_t record : AreaPath(areas, id, with_root)) names.Append(areas.GetName(record));
   return names;
 }
 

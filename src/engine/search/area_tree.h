@@ -13,7 +13,9 @@ int32_t LastDescendantId(const CAdminAreaTable& areas, int32_t id);
 // Whether `id` is `outer_id` or lies below it.
 bool IsAreaWithin(const CAdminAreaTable& areas, int32_t id, int32_t outer_id);
 
-// The names of the area and of those above it, upward; the root is the area of id 0.
+// The records of the area and of those above it, upward; the root is the area of id 0.
+CIntArray AreaPath(const CAdminAreaTable& areas, int32_t id, bool with_root);
+// Their names.
 CStringArray AreaNames(const CAdminAreaTable& areas, int32_t id, bool with_root);
 
 // The lowest area that holds both.

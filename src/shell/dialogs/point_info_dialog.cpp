@@ -68,14 +68,10 @@ class CPointInfoDialog : public CPointDialog {
  private:
   // From the area itself up to the widest one below the root. A line parts it from an earlier path.
   void FillAdminPath(const CAdminAreaTable& table, int32_t id) {
-    bool needs_line = !area_records_.IsEmpty();
-    for (int32_t record = table.FindById(id); record != NO_AREA;) {
-      const AdminArea area = table.ReadArea(record);
-      if (area.id == 0) break;
-      if (std::exchange(needs_line, false)) AddRow("____________________", NO_AREA);
-      AddRow(table.GetName(record), record);
-      record = area.parent;
-    }
+    const CIntArray path = AreaPath(table, id, false);
+    if (path.IsEmpty()) return;
+    if (!area_records_.IsEmpty()) AddRow("____________________", NO_AREA);
+    for (const int32_t record : path) AddRow(table.GetName(record), record);
   }
 
   void AddRow(const String& text, int32_t record) {
