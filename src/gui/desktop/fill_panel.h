@@ -11,7 +11,6 @@ class CFillPanel : public CWidget {
 
   // A palette index or an RGB565 colour, as for UiColour: black is COLOUR_BLACK, not 0.
   void SetColour(int colour);
-  int GetColour() const { return colour_; }
 
   void Paint(CCanvas& canvas) override;
 

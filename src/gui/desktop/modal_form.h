@@ -17,7 +17,6 @@ class CModalForm : public CWidget {
   // Shows it with the other forms disabled and dispatches messages until it is closed. When the
   // program is quitting it is closed from here. Returns at once when it is running already.
   void RunModal();
-  bool IsModal() const { return modal_; }
 
   // Modality without a loop. A form is enabled again, if it was before, when the last form that
   // disabled it lets go. Repeating either call changes nothing.
