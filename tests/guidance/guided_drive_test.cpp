@@ -214,6 +214,27 @@ TEST(GuidanceOnHighways, WarnsSoonerAndMovesAnArrivalOffAFootpath) {
   EXPECT_THAT(guide.spoken, ElementsAre("WithinAWhile RightMiddleTurn"));
 }
 
+TEST(GuidanceInTheDemonstration, SpeaksTheArrivalOfEveryLapAlsoWhenItComesJustAfterATurn) {
+  MapSketch sketch;
+  sketch.Street({{0, 0}, {400, 0}, {800, 0}});
+  sketch.Road({{400, 0}, {400, -100}});
+  sketch.Road({{400, 0}, {400, 100}});
+  const TestMap map(sketch);
+  const OpenDocument document(map);
+  // 25 m from one tick to the next, and the arrival 5 m after the turn.
+  CurrentRouteSettings()->routeOptions.speeds = {180, 180, 180, 180, 180, 180};
+  const auto route = document.PlanRoute(map.At(20, 0), map.At(400, -5));
+  ASSERT_TRUE(route);
+  Guide guide(document);
+  CRouteSimulator simulator;
+  simulator.SetRoute(document->GetMapDatabase(), route);
+  constexpr int LAPS = 4;
+  for (int ticks = 0; guide.routes <= LAPS && ticks < 1000; ++ticks) {
+    guide.See(simulator.Advance(TICK_MS));
+  }
+  EXPECT_EQ(std::ranges::count(guide.spoken, "Arrival"), LAPS);
+}
+
 class RealMap : public testing::TestWithParam<const char*> {};
 
 TEST_P(RealMap, DrivesReachTheirArrivalWithAndWithoutNoise) {

@@ -53,8 +53,12 @@ TEST_F(RouteSimulation, DrivesAtEachRoadsSpeedAndStartsOver) {
   EXPECT_EQ(After(60'000), map.At(60, 0));
   EXPECT_EQ(After(19'000), map.At(200, 100));
   EXPECT_EQ(fix.speed, 200);
-  EXPECT_EQ(After(11'000), map.At(60, 0));
-  EXPECT_EQ(After(100'000 * 30'000u + 1000), map.At(70, 0));
+  // A lap ends at the arrival, however much time is left, and the next starts at the departure.
+  EXPECT_EQ(After(11'000), map.At(200, 300));
+  EXPECT_EQ(After(0), map.At(200, 300));
+  EXPECT_NEAR(fix.course, PI, 1e-9);
+  EXPECT_EQ(After(1000), map.At(60, 0));
+  EXPECT_EQ(After(100'000 * 30'000u + 1000), map.At(200, 300));
 
   CurrentRouteSettings()->routeOptions.vehicle = VEHICLE_PEDESTRIAN;
   After(0);
@@ -65,7 +69,8 @@ TEST_F(RouteSimulation, StaysBetweenTwoPointsOfOneRoadEvenWhenTheyCoincide) {
   Start(map.At(130, 0), map.At(80, 0));
   After(0);
   EXPECT_EQ(After(4000), map.At(90, 0));
-  EXPECT_EQ(After(2000), map.At(120, 0));
+  EXPECT_EQ(After(2000), map.At(80, 0));
+  EXPECT_EQ(After(1000), map.At(120, 0));
 
   Start(map.At(130, 0), map.At(130, 0));
   After(0);

@@ -102,9 +102,12 @@ TEST(RoadSheet, NamesTurnsAndRampsByTheirAngle) {
   for (const auto& c : cases) sketch.Road({{0, 0}, Towards(c.degrees)}, {.form = c.form});
   // It leaves straight ahead and bends to the left within 20 m.
   sketch.Road({{0, 0}, {5, 0}, {10, -3}, {12, -8}, {12, -200}});
+  // Its first 15 m go straight on, but the piece that they lead to is the way it goes.
+  sketch.Road({{0, 0}, {15, 0}, {15, -200}});
   const TestMap map(sketch);
   for (const auto& c : cases) EXPECT_EQ(Directions(map, {-100, 0}, Towards(c.degrees)), c.text);
   EXPECT_EQ(Directions(map, {-100, 0}, {12, -200}), "Turn left");
+  EXPECT_EQ(Directions(map, {-100, 0}, {15, -200}), "Turn left");
 }
 
 TEST(RoadSheet, SaysNothingWhileTheRoadPlainlyGoesOn) {

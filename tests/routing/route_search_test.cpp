@@ -5,6 +5,7 @@
 
 #include "engine/routing/route_calculator.h"
 #include "engine/routing/route_cost_model.h"
+#include "foundation/io/file_stream.h"
 #include "routing/random_network.h"
 #include "routing/search_spy.h"
 #include "support/maps/test_map.h"
@@ -71,6 +72,60 @@ TEST(RouteSearch, AgreesWithAForwardDijkstraOnRandomNetworks) {
     }
   }
   EXPECT_GT(routes_found, 600);
+}
+
+TEST(RouteSearch, TakesNoWayFromADamagedTreeThatItsSearchWouldNotTake) {
+  MapSketch sketch;
+  for (double y = 0; y < RandomNetwork::SEGMENT_COUNT; ++y) sketch.Road({{0, y}, {10, y}});
+  const TestMap map(sketch, {}, "Test.dtb");
+  CRoadNetwork& roads = map.Database()->GetRoadNetwork();
+  const String path = map.Folder().Path("tree.fds");
+  constexpr int64_t PAGES = 8192;  // where the first page lies in the file
+
+  for (unsigned seed = 1; seed <= 4; ++seed) {
+    RandomNetwork network(seed);
+    roads.Close();
+    roads.Create(map.Database()->GetStore());
+    network.WriteTo(roads);
+    for (const RouteOptions& options : {QUICKEST, ON_FOOT}) {
+      const NetworkPosition to = network.PickPositionOn(network.PickId());
+      std::vector<NetworkPosition> departures;
+      for (int i = 0; i < 4; ++i) departures.push_back(network.PickPositionOn(network.PickId()));
+      const auto file = MakeRef<CFileStream>(/*raise_on_error=*/true);
+      file->Create(path, false);
+      CRouteCalculator saved;
+      saved.SetMap(map.Database(), file, 32);
+      ObjectRef<CRouteResult> route;
+      ASSERT_TRUE(saved.Compute(departures[0], to, options, route));
+      file->Seek(saved.GetStateRecordOffset());
+      ASSERT_TRUE(saved.SaveState(*file) && saved.Clear());
+      file->Close();
+      const std::vector<uint8_t> good = ReadFileBytes(map.Folder().Native("tree.fds"));
+
+      for (int32_t id = -roads.SegmentCount(); id <= roads.SegmentCount() + roads.AliasCount();
+           ++id) {
+        for (const uint8_t state : {0, 2, 128}) {
+          SCOPED_TRACE(testing::Message() << "seed " << seed << ", id " << id << ", " << +state);
+          std::vector<uint8_t> bytes = good;
+          bytes[PAGES + id + roads.SegmentCount()] = state;
+          WriteFileBytes(map.Folder().Native("tree.fds"), bytes);
+          file->Open(path, false, false);
+          CRouteCalculator calculator;
+          calculator.SetMap(map.Database(), file, 32);
+          file->Seek(calculator.GetStateRecordOffset());
+          ASSERT_TRUE(calculator.LoadState(*file));
+          const ObjectRef<CRouteResult> kept = calculator.Recompute();
+          EXPECT_TRUE(!kept || network.IsLegal(*kept, options.IsCar()));
+          for (const NetworkPosition& from : departures) {
+            ASSERT_TRUE(calculator.Compute(from, to, options, route));
+            EXPECT_TRUE(!route || network.IsLegal(*route, options.IsCar()));
+          }
+          calculator.Clear();
+          file->Close();
+        }
+      }
+    }
+  }
 }
 
 class RealMapRoutes : public testing::TestWithParam<const char*> {};

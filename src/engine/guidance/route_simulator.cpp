@@ -1,5 +1,7 @@
 #include "engine/guidance/route_simulator.h"
 
+#include <utility>
+
 #include "engine/geometry/angles.h"
 #include "engine/geometry/shape.h"
 #include "engine/guidance/element_cuts.h"
@@ -37,13 +39,14 @@ void CRouteSimulator::SetRoute(const ObjectRef<CMapDatabase>& map,
   roads_.SetMap(map);
   route_ = route;
   position_ = route->departure.GetPoint();
+  at_arrival_ = false;
   EnterElement(0);
 }
 
 VehicleState CRouteSimulator::Advance(uint32_t milliseconds) {
   speeds_.SetOptions(CurrentRouteOptions());
   int64_t left = milliseconds;
-  std::optional<int64_t> left_at_departure;
+  if (left > 0 && std::exchange(at_arrival_, false)) EnterElement(0);
   while (left > 0) {
     const Point next = points_[piece_ + 1];
     const int64_t needed = speeds_.TimeFor(PointDistance(position_, next), importance_);
@@ -53,14 +56,17 @@ VehicleState CRouteSimulator::Advance(uint32_t milliseconds) {
       break;
     }
     left -= needed;
-    EnterNextPiece();
-    if (element_ != 0 || piece_ != 0) continue;
-    // Back at the departure. Once the time of a lap is known, further whole laps are skipped.
-    if (left_at_departure) {
-      const int64_t lap = *left_at_departure - left;
-      left = lap == 0 ? 0 : left % lap;
+    if (piece_ + 2 < points_.Count()) {
+      position_ = points_[++piece_];
+    } else if (element_ + 1 < route_->elements.Count()) {
+      EnterElement(element_ + 1);
+    } else {
+      // A lap ends at the arrival, where guidance must see the vehicle once, however short the last
+      // element. The rest of the time is not driven.
+      position_ = next;
+      at_arrival_ = true;
+      break;
     }
-    left_at_departure = left;
   }
   return {position_, Bearing(points_[piece_], points_[piece_ + 1]),
           static_cast<double>(speeds_.Speed(importance_))};
@@ -83,14 +89,6 @@ void CRouteSimulator::EnterElement(int32_t element) {
   importance_ = roads_.ClassImportance(route_->elements[element].segment);
   piece_ = 0;
   position_ = points_[0];
-}
-
-void CRouteSimulator::EnterNextPiece() {
-  if (piece_ + 2 < points_.Count()) {
-    position_ = points_[++piece_];
-  } else {
-    EnterElement((element_ + 1) % route_->elements.Count());
-  }
 }
 
 }  // namespace tarnwick

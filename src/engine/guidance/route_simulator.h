@@ -29,7 +29,8 @@ struct VehicleState {
   double speed = 0;  // tenths of a metre per second
 };
 
-// Moves a vehicle along a route at the preferences' speeds, and after the arrival starts over.
+// Moves a vehicle along a route at the preferences' speeds. It stops at the arrival for the rest of
+// the time asked for, and then starts over at the departure.
 class CRouteSimulator : public CObject {
  public:
   // Puts the vehicle on the departure. The route has at least one element.
@@ -40,7 +41,6 @@ class CRouteSimulator : public CObject {
  private:
   CPairArray ElementPoints(int32_t element);
   void EnterElement(int32_t element);
-  void EnterNextPiece();
 
   RoadAccessor roads_;
   CSimSpeedTable speeds_;
@@ -50,6 +50,7 @@ class CRouteSimulator : public CObject {
   int importance_ = 0;
   int piece_ = 0;
   Point position_;
+  bool at_arrival_ = false;  // the next drive starts at the departure
 };
 
 }  // namespace tarnwick

@@ -19,7 +19,7 @@ bool AtSameNode(const CRoadNetwork& roads, const NetworkPosition& a, const Netwo
 }  // namespace
 
 CPathFinder::CPathFinder(const ObjectRef<CMapDatabase>& map, const RouteOptions& options,
-                         CNodeStateStore& tree, const NetworkPosition& arrival)
+                         CNodeStateStore& tree, const NetworkPosition& arrival, bool tree_from_file)
     : map_(map),
       roads_(map->GetRoadNetwork()),
       car_(options.IsCar()),
@@ -27,7 +27,7 @@ CPathFinder::CPathFinder(const ObjectRef<CMapDatabase>& map, const RouteOptions&
       speeds_(options),
       arrival_(arrival),
       arrival_entries_(ArrivalEntries(roads_, arrival, car_)),
-      chains_(roads_, costs_, tree, arrival_entries_) {}
+      chains_(roads_, costs_, tree, arrival_entries_, car_, tree_from_file) {}
 
 ObjectRef<CRouteResult> CPathFinder::FindFromPosition(const NetworkPosition& departure) {
   if (AtSameNode(roads_, departure, arrival_)) return StandStill(departure.location);

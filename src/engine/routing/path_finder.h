@@ -11,8 +11,9 @@ namespace tarnwick {
 // Reads routes out of the tree that was grown from an arrival; it never searches.
 class CPathFinder {
  public:
+  // A tree that was read from a file is checked as it is read.
   CPathFinder(const ObjectRef<CMapDatabase>& map, const RouteOptions& options,
-              CNodeStateStore& tree, const NetworkPosition& arrival);
+              CNodeStateStore& tree, const NetworkPosition& arrival, bool tree_from_file);
 
   // Null when the tree does not reach the departure. Of equally good ways to start, the first wins.
   ObjectRef<CRouteResult> FindFromPosition(const NetworkPosition& departure);

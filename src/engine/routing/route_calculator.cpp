@@ -67,7 +67,7 @@ bool CRouteCalculator::ComputeFromPoint(const RoadLocation& departure,
 
 ObjectRef<CRouteResult> CRouteCalculator::Recompute() const {
   if (!valid_) return nullptr;
-  CPathFinder finder(map_, request_.options, search_->tree, request_.arrival);
+  CPathFinder finder(map_, request_.options, search_->tree, request_.arrival, tree_from_file_);
   return request_.raw_point ? finder.FindFromPoint(request_.departure.location)
                             : finder.FindFromPosition(request_.departure);
 }

@@ -10,8 +10,14 @@ constexpr int FIRST_SLOT_COUNT = 1024;  // a power of two
 }  // namespace
 
 CRouteCostCache::CRouteCostCache(const CRoadNetwork& roads, const CRouteCostModel& costs,
-                                 CNodeStateStore& tree, const PositionEntryList& arrival)
-    : roads_(roads), costs_(costs), tree_(tree), slots_(FIRST_SLOT_COUNT) {
+                                 CNodeStateStore& tree, const PositionEntryList& arrival, bool car,
+                                 bool check_steps)
+    : roads_(roads),
+      costs_(costs),
+      tree_(tree),
+      car_(car),
+      check_steps_(check_steps),
+      slots_(FIRST_SLOT_COUNT) {
   for (const PositionEntry entry : arrival) {
     const int32_t root = Add(entry.id);
     links_[root].cost = costs.Cost(roads.ReadSegment(entry.id), entry.distance);
@@ -24,8 +30,10 @@ std::optional<int64_t> CRouteCostCache::CostOf(int32_t id) {
   // A chain that runs in a circle ends at one of its own links, which has no cost.
   for (int32_t current = id; follower == NO_LINK; follower = Find(current)) {
     Add(current);
-    current = tree_.GetNext(current);
-    if (current == CNodeStateStore::NO_NEXT) return std::nullopt;
+    const int32_t next = tree_.GetNext(current);
+    if (next == CNodeStateStore::NO_NEXT) return std::nullopt;
+    if (check_steps_ && !MayLeadInto(current, next)) return std::nullopt;
+    current = next;
   }
 
   std::optional<int64_t> cost = links_[follower].cost;
@@ -52,6 +60,13 @@ int32_t CRouteCostCache::Add(int32_t id) {
   links_.Append({id, NO_LINK, std::nullopt});
   slots_[SlotOf(id)] = links_.Count();
   return links_.Count() - 1;
+}
+
+// The search follows a ring only from a plain id, and walks it without rules for a pedestrian; the
+// rest is what the map allows into `next`. A stored byte always names an id beyond the id's end.
+bool CRouteCostCache::MayLeadInto(int32_t id, int32_t next) const {
+  if (!car_ && !roads_.IsAlias(next)) return !roads_.IsAlias(id);
+  return roads_.GetSuccessors(next, /*forward=*/true).Contains(id);
 }
 
 // The slot that holds the id, or the free one where it belongs.

@@ -22,7 +22,6 @@ class CProgressDialog : public CDialog {
   // Moves the bar, repainting it ten times a second at most, and dispatches pending messages. False
   // means stop: the user cancelled or the program is quitting.
   bool SetProgress(int value);
-  bool IsCancelled() const { return cancelled_; }
 
   // The same as Cancel: only the working code may take the dialog away.
   void RequestClose() override { cancelled_ = true; }

@@ -27,9 +27,6 @@ class CLayerDirectory : public CObject {
   // The same for a layer that must be a quadtree.
   CQuadLayer& OpenQuadLayer(int layer);
 
-  // -1 before a layer is opened or added.
-  int CurrentNumber() const { return current_number_; }
-  LayerKind CurrentKind() const { return current_kind_; }
   // Null after a side layer was opened.
   CQuadLayer* CurrentLayer() const { return current_layer_; }
 
@@ -67,7 +64,7 @@ class CLayerDirectory : public CObject {
   ObjectRef<CRecordLayer> records_ = MakeRef<CRecordLayer>();
   ObjectRef<CBitMatrixLayer> bit_matrix_ = MakeRef<CBitMatrixLayer>();
   CQuadLayer* current_layer_ = nullptr;
-  int current_number_ = -1;
+  int current_number_ = -1;  // -1 before a layer is opened or added
   LayerKind current_kind_ = LAYER_POINT;
 };
 
