@@ -20,6 +20,8 @@ String FileTypes() {
 ExportResult ExportAreas(const CMapView& view, const String& path, HandheldExportKind kind) {
   const CMapDocument& document = *view.GetDocument();
   if (OsIsSameFile(path, document.GetPath())) return ExportResult::FAILED;
+  // The save dialog lets the user pick an existing file without a word.
+  if (FileExists(path) && !ShowYesNo(MSG_CONFIRM_REPLACE_FILE)) return ExportResult::CANCELLED;
   // A copy, since handlers run during the export.
   const CVector<CExportArea> areas = view.GetExportAreas()->GetAreas();
   return ExportMapFile(*document.GetMapDatabase(), areas.Span(), path, kind);

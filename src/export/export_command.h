@@ -10,7 +10,8 @@ namespace tarnwick {
 void ExportToHandheld(CWidget& frame, const CMapView& view);
 
 // Exports all export areas of the view and offers to send the file. That is deleted once it has
-// really been handed over. The open map is never replaced.
+// really been handed over. An existing file is replaced only when the user agrees, and the open map
+// never.
 void ExportAndOfferToSend(const CMapView& view, const String& path, HandheldExportKind kind);
 
 }  // namespace tarnwick

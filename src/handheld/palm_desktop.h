@@ -13,7 +13,7 @@ String FindHotSyncFolder();
 bool PalmDesktopPresent();
 
 // Gives the files to the install tool and waits until it has ended. False when it could not be
-// started; any later trouble the tool reports itself.
+// started or ended with a status other than 0; the tool tells the user of its trouble itself.
 bool RunPalmInstallTool(const CStringArray& files);
 
 }  // namespace tarnwick

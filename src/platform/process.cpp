@@ -41,8 +41,11 @@ std::optional<pid_t> Spawn(const String& program, const CStringArray& arguments)
   return child;
 }
 
-void WaitFor(pid_t child) {
-  RetryInterrupted([&] { return waitpid(child, nullptr, 0); });
+// True when the child ended by itself with status 0.
+bool WaitFor(pid_t child) {
+  int status = 0;
+  return RetryInterrupted([&] { return waitpid(child, &status, 0); }) == child &&
+         WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // A child that nobody waits for would stay in the process table.
@@ -62,11 +65,8 @@ void WaitInBackground(pid_t child) {
 bool OsRunProgram(const String& program, const CStringArray& arguments, bool wait) {
   const std::optional<pid_t> child = Spawn(program, arguments);
   if (!child) return false;
-  if (wait) {
-    WaitFor(*child);
-  } else {
-    WaitInBackground(*child);
-  }
+  if (wait) return WaitFor(*child);
+  WaitInBackground(*child);
   return true;
 }
 

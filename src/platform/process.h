@@ -10,7 +10,8 @@ namespace tarnwick {
 
 // Starts a program without a shell and, with `wait`, returns when it has ended. Each argument stays
 // one argument whatever it holds: one that begins with a drive and a backslash is handed over as
-// the system's path, any other as UTF-8 text. False when the program could not be started.
+// the system's path, any other as UTF-8 text. False when the program could not be started, and with
+// `wait` also when it did not end with status 0.
 bool OsRunProgram(const String& program, const CStringArray& arguments, bool wait);
 
 // The full path of the running program file.

@@ -7,6 +7,7 @@
 #include "handheld/palm_database.h"
 #include "handheld/palm_desktop.h"
 #include "platform/file_system.h"
+#include "platform/leftovers.h"
 #include "setup/payload.h"
 #include "setup/setup_messages.h"
 
@@ -35,6 +36,7 @@ bool CPalmInstaller::Run() {
 std::optional<String> CPalmInstaller::FillWorkFolder() {
   work_folder_ = OsCreateTempFolder(WORK_FOLDER_PREFIX).value_or("");
   if (work_folder_.IsEmpty()) return PathJoin(OsGetTempFolder(), WORK_FOLDER_PREFIX);
+  OsNoteLeftover(work_folder_);
   const std::optional<String> failed_path = ConvertDataFiles();
   return failed_path ? failed_path : CopyApplication();
 }
@@ -52,7 +54,7 @@ std::optional<String> CPalmInstaller::ConvertDataFiles() {
 
 std::optional<String> CPalmInstaller::CopyApplication() {
   const String application = PayloadPath(APPLICATION_NAME);
-  work_files_.Append(PathJoin(work_folder_, APPLICATION_NAME));
+  AddWorkFile(PathJoin(work_folder_, APPLICATION_NAME));
   if (!CopyLocalFile(application, work_files_.Last())) return application;
   return std::nullopt;
 }
@@ -65,15 +67,25 @@ String CPalmInstaller::PdbPath(const String& file) const {
 }
 
 bool CPalmInstaller::ConvertToPdb(const String& file) {
-  work_files_.Append(PdbPath(file));
+  AddWorkFile(PdbPath(file));
   return TryWritePdbFile(file, work_files_.Last(), PathFileName(file), PALM_DATA_TYPE,
                          PALM_CREATOR);
 }
 
+void CPalmInstaller::AddWorkFile(const String& path) {
+  work_files_.Append(path);
+  OsNoteLeftover(path);
+}
+
 void CPalmInstaller::RemoveWorkFolder() {
-  for (const String& file : work_files_) FileDelete(file);
+  for (const String& file : work_files_) {
+    FileDelete(file);
+    OsForgetLeftover(file);
+  }
   work_files_.Clear();
-  if (!work_folder_.IsEmpty()) OsRemoveFolder(work_folder_);
+  if (work_folder_.IsEmpty()) return;
+  OsRemoveFolder(work_folder_);
+  OsForgetLeftover(work_folder_);
 }
 
 }  // namespace tarnwick

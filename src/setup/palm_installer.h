@@ -24,6 +24,8 @@ class CPalmInstaller {
   // A path in the work folder that is still free.
   String PdbPath(const String& file) const;
   bool ConvertToPdb(const String& file);
+  // Also for the fatal-error hook to delete.
+  void AddWorkFile(const String& path);
   void RemoveWorkFolder();
 
   String work_folder_;

@@ -3,6 +3,7 @@
 #include "foundation/core/fatal.h"
 #include "handheld/palm_desktop.h"
 #include "handheld/remote_api.h"
+#include "platform/leftovers.h"
 #include "platform/window/display.h"
 #include "setup/choice_form.h"
 #include "setup/palm_installer.h"
@@ -21,7 +22,10 @@ bool RapiPresent() {
 }  // namespace
 
 bool RunSetup() {
-  SetFatalErrorHook([](FatalError) { ShowSetupMessage(SETUP_MSG_TRANSFER_FAILED); });
+  SetFatalErrorHook([](FatalError) {
+    OsDeleteLeftovers();
+    ShowSetupMessage(SETUP_MSG_TRANSFER_FAILED);
+  });
   const bool palm = PalmDesktopPresent();
   if (!RapiPresent()) {
     if (palm) return CPalmInstaller().Run();

@@ -6,6 +6,7 @@
 #include "gui/native/native_message_box.h"
 #include "gui/services/on_screen_keyboard.h"
 #include "gui/services/progress_dialog.h"
+#include "platform/leftovers.h"
 #include "platform/process.h"
 #include "shell/application_window.h"
 #include "shell/map_choice.h"
@@ -26,6 +27,7 @@ String FatalErrorText(FatalError code) {
 }
 
 [[noreturn]] void OnFatalError(FatalError code) {
+  OsDeleteLeftovers();
   NativeMessageBox(FatalErrorText(code), "", BOX_OK | BOX_STOP_ICON);
   OsExit(FATAL_EXIT_STATUS);
 }

@@ -47,12 +47,16 @@ TEST(Export, ADrawnAreaReachesBothKindsOfHandheld) {
   program.display.Drag(program.window, VIEW_CENTRE, VIEW_CENTRE + Point{60, 40});
 
   const std::string name = "my \"town\"; it's";
-  const auto export_and_send = [&](const std::string& keys) {
+  const auto export_and_send = [&](const std::string& keys, bool replaces = false) {
     program.Click("File");
     program.Click("Export to PDA...");
     program.display.WaitForWindow("Save As");
     program.display.Type(name);
     program.display.Key(keys);
+    if (replaces) {
+      ASSERT_TRUE(program.WaitForText("The destination file"));
+      program.Click("Yes");
+    }
     ASSERT_TRUE(program.WaitForText("(The file will be erased)"));
     ASSERT_FALSE(std::filesystem::is_empty(home.Native()));
     program.Click("Yes");
@@ -79,8 +83,8 @@ TEST(Export, ADrawnAreaReachesBothKindsOfHandheld) {
   EXPECT_TRUE(std::filesystem::exists(home.Native(name + ".fdp")));
   program.Click(VIEW_CENTRE - Point{100, 0});
 
-  // The dialog now opens on the Pocket PC's type.
-  ASSERT_NO_FATAL_FAILURE(export_and_send("Return"));
+  // The dialog now opens on the Pocket PC's type, and the file of the last time is still there.
+  ASSERT_NO_FATAL_FAILURE(export_and_send("Return", /*replaces=*/true));
   program.display.WaitForWindow(" ");
   program.display.Key("Return");
   ASSERT_TRUE(Eventually(is_erased));

@@ -129,6 +129,13 @@ TEST_F(Program, ASecondStartEndsAtOnceAndAKilledProgramStartsAgain) {
   EXPECT_EQ(Files(), files);
   EXPECT_EQ(program.display.Windows().size(), 1u);
 
+  // Another program's window covers it, until a second start brings it back to the front.
+  const auto other = program.display.Start({"display", "-size", "900x700", "xc:red"});
+  ASSERT_TRUE(Eventually([&] { return program.display.Windows().back().id != program.window.id; }));
+  EXPECT_EQ(program.Spawn()->WaitForExit(), 0);
+  EXPECT_TRUE(Eventually([&] { return program.display.Windows().back().id == program.window.id; }));
+  other->Signal(SIGTERM);
+
   program.process->Signal(SIGKILL);
   program.process->WaitForExit();
   LaunchAndChooseTheMap();

@@ -71,11 +71,27 @@ TEST_F(ExportCommand, DecliningKeepsTheFileAndSendingDeletesIt) {
   device.AddCard("Card");
   for (const bool send : {false, true}) {
     Export(out.Path("town.fdp"), EXPORT_POCKET_PC);
+    if (send) ui.Click("Yes");  // to replacing the file that was kept
     ui.Click("Yes");
     ui.Click(send ? "OK" : "Cancel");
     EXPECT_EQ(ui.ModalDepth(), 0);
     EXPECT_EQ(std::filesystem::exists(out.Native("town.fdp")), !send);
     EXPECT_EQ(device.Files().contains("My Documents/Veltro_Maps/town.fdp"), send);
+  }
+}
+
+TEST_F(ExportCommand, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
+  WriteFileText(out.Native("old.fdp"), "old");
+  for (const bool replace : {false, true}) {
+    Export(out.Path("old.fdp"), EXPORT_POCKET_PC);
+    ASSERT_TRUE(ui.ShowsMessage(MSG_CONFIRM_REPLACE_FILE));
+    ui.Click(replace ? "Yes" : "No");
+    if (replace) {
+      ASSERT_TRUE(ui.ShowsMessage(MSG_CONFIRM_SYNCHRONISE));
+      ui.Click("No");
+    }
+    EXPECT_EQ(ui.ModalDepth(), 0);
+    EXPECT_EQ(ReadFileText(out.Native("old.fdp")) == "old", !replace);
   }
 }
 

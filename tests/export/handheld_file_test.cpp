@@ -10,6 +10,7 @@
 #include "gui/services/dialog.h"
 #include "mapcheck/map_checker.h"
 #include "mapdb/style/style_sheet_file.h"
+#include "platform/leftovers.h"
 #include "support/expect_fatal.h"
 #include "support/failing_file_gate.h"
 #include "support/graphics/image_file.h"
@@ -179,11 +180,17 @@ TEST_F(HandheldFile, DrawingTheMapMeanwhileChangesNoByte) {
   EXPECT_TRUE(ReadFileBytes(out.Native("busy.fdp")) == ReadFileBytes(out.Native("quiet.fdp")));
 }
 
-TEST_F(HandheldFile, AFullDiskAtAnyStageKeepsTheOldFile) {
+TEST_F(HandheldFile, AFullDiskAtAnyStageKeepsTheOldFileAndLeavesNoOther) {
   const TestMap village(Village());
   const auto export_failing_at = [&](int step) {
     WriteFileText(out.Native("old.pdb"), "old");
+    // A refused deletion in an export that went on leaves its file; that is not counted here.
+    for (const auto& file : std::filesystem::directory_iterator(temporaries.Native())) {
+      std::filesystem::remove(file);
+    }
     return RunIsolated([&] {
+      // What the programs' own hooks do first.
+      SetFatalErrorHook([](FatalError) { OsDeleteLeftovers(); });
       const FailingFileGate gate(step);
       if (Export(village, "old.pdb", EXPORT_PALM_MEMORY) != ExportResult::WRITTEN) {
         RaiseFatalError(FATAL_FILE_ERROR);
@@ -203,6 +210,8 @@ TEST_F(HandheldFile, AFullDiskAtAnyStageKeepsTheOldFile) {
     }
     EXPECT_EQ(outcome, Outcome::FATAL);
     EXPECT_EQ(ReadFileText(out.Native("old.pdb")), "old");
+    EXPECT_TRUE(std::filesystem::is_empty(temporaries.Native()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out.Native()), {}), 2);
     ++failures;
   }
   EXPECT_GT(failures, 5);

@@ -83,6 +83,11 @@ TEST_F(Transfer, ThePalmToolGetsThePathAsOneArgument) {
   EXPECT_EQ(result_, TransferResult::SENT);
   EXPECT_EQ(palm.Arguments(), std::vector{folder_.Native(NAME).string()});
 
+  // A tool that gives up has not taken the file.
+  WriteFileText(palm.Tool(), "#!/bin/sh\nexit 1\n");
+  Send(SendToPalm);
+  ExpectFailure(MSG_TRANSFER_FAILED);
+
   std::filesystem::permissions(palm.Tool(), std::filesystem::perms::owner_read);
   Send(SendToPalm);
   ExpectFailure(MSG_TRANSFER_FAILED);

@@ -30,6 +30,11 @@ TEST(Process, EachArgumentArrivesWholeAndPathsAreTheSystems) {
   ASSERT_TRUE(RunProgram(folder.Path("my tool"), arguments, true));
   EXPECT_EQ(ReadFileText(folder.Native("my tool.out")),
             "[a b; echo \"$HOME\"][][é\\][" + folder.Native("Ж 1").string() + "]");
+  // Only a wait can tell that a program failed.
+  WriteFileText(folder.Native("failing"), "#!/bin/sh\nexit 3\n");
+  std::filesystem::permissions(folder.Native("failing"), std::filesystem::perms::owner_all);
+  EXPECT_FALSE(RunProgram(folder.Path("failing"), {}, true));
+  EXPECT_TRUE(RunProgram(folder.Path("failing"), {}, false));
   EXPECT_FALSE(RunProgram(folder.Path("none"), {}, false));
   EXPECT_FALSE(RunProgram("", {}, true));
 }

@@ -8,7 +8,6 @@
 namespace tarnwick {
 namespace {
 
-constexpr int TICK_MILLISECONDS = 500;
 constexpr int ROTATION_STEP_DEGREES = 5;
 
 }  // namespace
@@ -18,7 +17,7 @@ CMapView::CMapView(CWidget* parent) : CMapCanvas(parent, WIDGET_BORDER_SUNKEN) {
   poi_model_->Add(this);
   export_areas_->Add(this);
   follower_.SetViewRect(GetClientRect());
-  StartTimer(TICK_MILLISECONDS);
+  StartTimer(UI_TICK_MILLISECONDS);
 }
 
 CMapView::~CMapView() {

@@ -3,6 +3,7 @@
 #include "foundation/core/path.h"
 #include "foundation/io/file_stream.h"
 #include "platform/file_system.h"
+#include "platform/leftovers.h"
 
 namespace tarnwick {
 namespace {
@@ -33,16 +34,21 @@ bool CopyStream(CFileStream& source, CFileStream& destination) {
 }  // namespace
 
 FileReplacement::FileReplacement(const String& destination)
-    : destination_(destination), work_path_(OsCreateFileBeside(destination).value_or(String())) {}
+    : destination_(destination), work_path_(OsCreateFileBeside(destination).value_or(String())) {
+  if (IsReady()) OsNoteLeftover(work_path_);
+}
 
 FileReplacement::~FileReplacement() {
-  if (IsReady()) OsDeleteFile(work_path_);
+  if (!IsReady()) return;
+  OsDeleteFile(work_path_);
+  OsForgetLeftover(work_path_);
 }
 
 bool FileReplacement::Commit() {
   if (!IsReady() || !OsSyncPath(work_path_) || !OsRenameFile(work_path_, destination_)) {
     return false;
   }
+  OsForgetLeftover(work_path_);
   // The file is replaced whatever comes of this; it only makes the new name outlast a power cut.
   const String folder = PathDirectory(work_path_);
   OsSyncPath(folder.IsEmpty() ? "." : folder);

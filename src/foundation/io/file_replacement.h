@@ -11,7 +11,7 @@ namespace tarnwick {
 class CFileStream;
 
 // Makes an empty work file beside the destination. Write it, close it, then commit; without a
-// commit the destructor deletes it.
+// commit the destructor deletes it, or the fatal-error hook does.
 //
 //   FileReplacement replacement(path);
 //   return replacement.IsReady() && WriteMap(replacement.WorkPath()) && replacement.Commit();

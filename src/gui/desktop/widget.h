@@ -168,6 +168,9 @@ class CWidget : public CObject {
   // Also withdraws a claim made with Event::ReclaimCapture.
   void ReleaseCapture();
 
+  // The period of the timers that keep the main window in step with what changes behind it.
+  static constexpr int UI_TICK_MILLISECONDS = 500;
+
   // A periodic EVENT_TIMER, until it is stopped or the widget is destroyed.
   void StartTimer(int milliseconds);
   void StopTimer();

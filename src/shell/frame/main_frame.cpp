@@ -8,7 +8,6 @@
 namespace tarnwick {
 namespace {
 
-constexpr int TICK_MILLISECONDS = 500;
 constexpr int SEPARATOR = -1;
 
 void AppendItems(CPopupMenu& menu, std::initializer_list<int> commands) {
@@ -37,7 +36,7 @@ CMainFrame::CMainFrame(CDesktop* desktop) : CModalForm(desktop, WIDGET_BORDER_NO
   info_strip_.SetVisible(preferences.infoStripShown);
   UpdateRoadSheetToggle();
   SetRect(GetWorkArea());
-  StartTimer(TICK_MILLISECONDS);
+  StartTimer(UI_TICK_MILLISECONDS);
   LayoutChildren();
 }
 

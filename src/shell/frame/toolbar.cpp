@@ -13,7 +13,6 @@ constexpr int BUTTON_TOP = 4;
 constexpr int BUTTON_SIZE = 22;
 constexpr int GPS_BOX_GAP = 9;
 constexpr int PIXELS_PER_SATELLITE = 4;
-constexpr int TICK_MILLISECONDS = 500;
 
 void DrawSeparatorAfter(CCanvas& canvas, const Rect& rect) {
   DrawEtchedVLine(canvas, rect.x1 + 4, BUTTON_TOP + 1, BUTTON_SIZE - 2);
@@ -38,7 +37,7 @@ CToolbar::CToolbar(CWidget* parent) : CWidget(parent) {
   for (const ObjectRef<CImageButton>& toggle : toggles_) toggle->SetToggleMode(true);
   UpdateLanguage();
   Reset();
-  StartTimer(TICK_MILLISECONDS);
+  StartTimer(UI_TICK_MILLISECONDS);
   SetHeight(HEIGHT);
 }
 
