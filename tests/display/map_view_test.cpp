@@ -309,7 +309,7 @@ TEST_F(MapView, FollowsTheGpsOnlyOnceItHasBeenInView) {
 }
 
 TEST_F(MapView, DialogCaptionsFitInEveryLanguage) {
-  view.GetExportAreas()->Add(RectAround(map.At(-50, 50), map.At(50, 90)), NO_PLACE);
+  view.AddExportArea(RectAround(map.At(-50, 50), map.At(50, 90)), NO_PLACE);
   panel.ShowExportAreas(true);
   for (int language = 0; language < LANGUAGE_COUNT; ++language) {
     SetMessageLanguage(language);

@@ -39,7 +39,9 @@ CPopupList::CPopupList(CWidget* field, const ObjectRef<CChoiceListModel>& model)
   list_.SetModel(model);
 }
 
-void CPopupList::SelectRow(int row) {
+void CPopupList::SelectValue(int32_t value) {
+  const int row = model_->RowOfValue(value);
+  if (row < 0) return;
   list_.SetSelectedRow(row);
   list_.ScrollToRow(row);
 }
@@ -93,7 +95,7 @@ void CChoiceField::Open() {
   const int width = std::max(field.Width(), MIN_POPUP_WIDTH);
   popup_->SetSize(
       width, std::min(model_->RowCount(), shape_.popup_rows) * model_->RowHeight() + POPUP_FRAME);
-  popup_->SelectRow(model_->RowOfValue(value_));
+  popup_->SelectValue(value_);
   popup_->ShowAt(this, shape_.popup_at_left ? field.x0 + width - 1 : field.x1, field.y1 + 1,
                  ALIGN_END_AT, ALIGN_START_AT);
 }

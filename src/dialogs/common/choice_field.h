@@ -35,8 +35,8 @@ class CPopupList : public CPopupWindow {
  public:
   CPopupList(CWidget* field, const ObjectRef<CChoiceListModel>& model);
 
-  // Selects the row and brings it to the top.
-  void SelectRow(int row);
+  // Selects the row of the value and brings it to the top; nothing when the value has no row.
+  void SelectValue(int32_t value);
   int GetSelectedRow() const { return list_.GetSelectedRow(); }
 
   void OnLayout() override { list_.Place(GetClientRect()); }

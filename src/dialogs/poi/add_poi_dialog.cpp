@@ -32,8 +32,18 @@ class CPoiCategoryChoiceModel : public CChoiceListModel {
 
 class CPoiCategoryDropDown : public CChoiceField {
  public:
+  explicit CPoiCategoryDropDown(CWidget* parent)
+      : CPoiCategoryDropDown(parent, MakeRef<CPoiCategoryChoiceModel>()) {}
+
+  // Lists the categories again after one was added.
+  void Reload() { choices_->Build(); }
+
+ private:
   CPoiCategoryDropDown(CWidget* parent, const ObjectRef<CPoiCategoryChoiceModel>& choices)
-      : CChoiceField(parent, choices, {.height = 21, .popup_rows = 9, .popup_at_left = true}, 1) {}
+      : CChoiceField(parent, choices, {.height = 21, .popup_rows = 9, .popup_at_left = true}, 1),
+        choices_(choices) {}
+
+  ObjectRef<CPoiCategoryChoiceModel> choices_;
 };
 
 class CAddPoiDialog : public CDialog {
@@ -75,15 +85,14 @@ class CAddPoiDialog : public CDialog {
       return;
     }
     category_ = AddPoiTypeByDialog().value_or(category_);
-    choices_->Build();
+    category_field_.Reload();
     category_field_.SetValue(category_);
   }
 
   CTextButton ok_{this, Message(MSG_OK)};
   CTextButton cancel_{this, Message(MSG_CANCEL)};
   CEditField name_{this};
-  ObjectRef<CPoiCategoryChoiceModel> choices_ = MakeRef<CPoiCategoryChoiceModel>();
-  CPoiCategoryDropDown category_field_{this, choices_};
+  CPoiCategoryDropDown category_field_{this};
   int32_t category_ = 0;  // what the field shows, except while it is on its first row
 };
 

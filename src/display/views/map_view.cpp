@@ -126,7 +126,7 @@ void CMapView::OnNotify(int code, intptr_t /*data*/) {
   switch (code) {
     case MAPDOC_VIEW_CHANGED: return Redraw();
     case MAPDOC_HIGHLIGHT_CHANGED:
-      export_areas_->Add(document_->GetHighlight().rect, document_->GetHighlight().id);
+      AddExportArea(document_->GetHighlight().rect, document_->GetHighlight().id);
       return NotifyListener(MAPVIEW_AREA_DRAWN);
     case MAPDOC_CENTER_CHANGED: return NotifyListener(MAPVIEW_CENTER_CHANGED);
     case MAPDOC_ZOOM_CHANGED: return NotifyListener(MAPVIEW_ZOOM_CHANGED);

@@ -68,6 +68,7 @@ class CMapView : public CMapCanvas {
   const ObjectRef<CMapDocument>& GetDocument() const { return document_; }
   const ObjectRef<CExportAreaList>& GetExportAreas() const { return export_areas_; }
   void ClearExportAreas() { export_areas_->Clear(); }
+  void AddExportArea(const Rect& rect, int32_t place_id) { export_areas_->Add(rect, place_id); }
   void CentreOnGps() { follower_.CentreOnGps(); }
 
   // What the last left press found.
@@ -99,6 +100,9 @@ class CMapView : public CMapCanvas {
   // Without a pixel the capture was lost, or given up.
   void EndGesture(std::optional<Point> pixel);
   void PickAt(Point pixel);
+  // The house numbers at both ends of the road that was picked.
+  void LabelRoadEnds();
+  void ClearLabels();
 
   void ShowContextMenu(Point pixel);
   void AddPoi();

@@ -37,15 +37,14 @@ bool SetRoutePoint(CMapDocument& document, bool departure,
 void CMapView::OnPress(Point pixel) {
   SetFocus();
   const RepaintLock lock(this);
-  if (!labels_.IsEmpty()) Invalidate();
-  labels_.Clear();
+  ClearLabels();
   press_pixel_ = pixel;
   press_centre_ = document_->GetCenter();
 
   std::optional<AreaCorner> corner;
   if (exportAreaToolOn) {
     corner = AreaCorner{.area = export_areas_->Count()};
-    export_areas_->Add(RectAround(ScreenToMapPoint(pixel), ScreenToMapPoint(pixel)), NO_PLACE);
+    AddExportArea(RectAround(ScreenToMapPoint(pixel), ScreenToMapPoint(pixel)), NO_PLACE);
   } else {
     corner = HitTestAreas(*export_areas_, pixel,
                           [this](Point point) { return MapToScreenPoint(point); });
@@ -97,20 +96,26 @@ void CMapView::EndGesture(std::optional<Point> pixel) {
 void CMapView::PickAt(Point pixel) {
   hover_ = PickObject(*document_, HitTestIcons(overlay_layer_.GetIcons(), pixel),
                       ScreenToMapPoint(pixel));
-  if (hover_.kind == HOVER_ROAD) {
-    const int gap =
-        document_->GetMapProduct()->EntryOf(hover_.layer, document_->GetZoom()).WidestPenRadius() +
-        1;
-    const PolylineAttributes& road = hover_.road;
-    AddLabelPair(labels_, MapToScreenPoint(hover_.first_edge.from),
-                 MapToScreenPoint(hover_.first_edge.to), gap, road.left.first_number,
-                 road.right.first_number);
-    AddLabelPair(labels_, MapToScreenPoint(hover_.last_edge.to),
-                 MapToScreenPoint(hover_.last_edge.from), gap, road.right.last_number,
-                 road.left.last_number);
-  }
+  if (hover_.kind == HOVER_ROAD) LabelRoadEnds();
   NotifyListener(MAPVIEW_HOVER_CHANGED);
   Repaint();
+}
+
+void CMapView::LabelRoadEnds() {
+  const int gap =
+      document_->GetMapProduct()->EntryOf(hover_.layer, document_->GetZoom()).WidestPenRadius() + 1;
+  const PolylineAttributes& road = hover_.road;
+  AddLabelPair(labels_, MapToScreenPoint(hover_.first_edge.from),
+               MapToScreenPoint(hover_.first_edge.to), gap, road.left.first_number,
+               road.right.first_number);
+  AddLabelPair(labels_, MapToScreenPoint(hover_.last_edge.to),
+               MapToScreenPoint(hover_.last_edge.from), gap, road.right.last_number,
+               road.left.last_number);
+}
+
+void CMapView::ClearLabels() {
+  if (!labels_.IsEmpty()) Invalidate();
+  labels_.Clear();
 }
 
 void CMapView::ShowContextMenu(Point pixel) {
