@@ -188,12 +188,16 @@ class StepMaker {
     if (open.kind == INSTRUCTION_DEPARTURE) return step;
 
     if (open.kind == INSTRUCTION_ROUNDABOUT) step->roundabout_element_count = step->element_count;
-    step->instruction = {open.kind, DirectionOf(open, step->roundabout_element_count), open.exits};
+    step->instruction = MakeInstruction(open, step->roundabout_element_count);
     const SplitText numbers = SplitAtChar(open.start.numbers.text, ';');
     step->road_number_stretch = open.start.numbers.stretch;
     step->first_road_number = numbers.before;
     step->second_road_number = numbers.after;
     return step;
+  }
+
+  CInstruction MakeInstruction(const OpenStep& open, int32_t roundabout_element_count) {
+    return {open.kind, DirectionOf(open, roundabout_element_count), open.exits};
   }
 
   TurnDirection DirectionOf(const OpenStep& open, int32_t roundabout_element_count) {
