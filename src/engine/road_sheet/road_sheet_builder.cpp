@@ -176,9 +176,9 @@ class StepMaker {
     step->first_element = first;
     step->element_count = end - first;
     step->seconds = RoundToSeconds(at_first.time - at_end.time);
-    step->metres = RoundToMetres(at_first.distance - at_end.distance);
+    step->metres = RoundTenth(at_first.distance - at_end.distance);
     step->seconds_before = RoundToSeconds(at_departure.time - at_first.time);
-    step->metres_before = RoundToMetres(at_departure.distance - at_first.distance);
+    step->metres_before = RoundTenth(at_departure.distance - at_first.distance);
     return step;
   }
 
