@@ -21,7 +21,7 @@ int32_t Export(const CMapDatabase& source, const CExportArea& area) {
   const ObjectRef<CStore> store = StoreOpenFile(folder.Path("cut"), CUT_MAP_CACHE_BYTES);
   CMapDatabase map;
   map.Open(store, store->GetRoot());
-  const int32_t segments = map.GetRoadNetwork().SegmentCount();
+  const int32_t segments = map.GetRoadNetwork().SegmentArrayCount();
   WriteContainerFile(CONTAINER_BLOCKS, store, map.GetRoadNetwork().SegmentStream(),
                      folder.Path("cut.fdp"), CONTAINER_BLOCK_SIZE, /*zlib_allowed=*/true, nullptr);
   map.Close();

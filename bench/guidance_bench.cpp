@@ -20,7 +20,7 @@ constexpr uint32_t TICK_MS = 500;
 std::vector<VehicleState> PlanDrive(const OpenDocument& document, std::mt19937& random) {
   const ObjectRef<CMapDatabase>& map = document->GetMapDatabase();
   const auto somewhere = [&] {
-    const int32_t segment = 1 + random() % map->GetRoadNetwork().SegmentCount();
+    const int32_t segment = 1 + random() % map->GetRoadNetwork().SegmentArrayCount();
     return RoadAccessor(map).GetSegmentPoints(segment)[0];
   };
   ObjectRef<CRouteResult> route;

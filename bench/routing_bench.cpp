@@ -15,7 +15,7 @@ namespace {
 // The textbook search with a binary heap, over the same directed segments in plain arrays.
 class PlainDijkstra {
  public:
-  explicit PlainDijkstra(const CRoadNetwork& roads) : offset_(roads.SegmentCount()) {
+  explicit PlainDijkstra(const CRoadNetwork& roads) : offset_(roads.SegmentArrayCount()) {
     const CRouteCostModel model({});
     for (int id = -offset_; id <= offset_ + roads.AliasCount(); ++id) {
       first_way_.push_back(static_cast<int>(ways_.size()));
@@ -61,7 +61,7 @@ BENCH(routing) {
   std::mt19937 random(1);
   // Placing the departure, which brings its tile into the cache, is not part of the calculation.
   const auto seconds_from_anywhere = [&] {
-    const int id = 1 + static_cast<int>(random() % roads.SegmentCount());
+    const int id = 1 + static_cast<int>(random() % roads.SegmentArrayCount());
     const NetworkPosition departure = {
         false, RoadAccessor(document->GetMapDatabase()).PositionAtDistance(id, 0)};
     ObjectRef<CRouteResult> route;

@@ -13,7 +13,7 @@ constexpr int32_t RoundToStep(int32_t value, int32_t step) {
 }
 
 // Map units as whole metres, and hundredths of a second as whole seconds.
-constexpr int32_t RoundToMetres(int32_t map_units) { return RoundToStep(map_units, 10) / 10; }
+constexpr int32_t RoundTenth(int32_t map_units) { return RoundToStep(map_units, 10) / 10; }
 constexpr int32_t RoundToSeconds(int32_t hundredths) { return RoundToStep(hundredths, 100) / 100; }
 
 }  // namespace tarnwick

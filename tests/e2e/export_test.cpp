@@ -25,7 +25,7 @@ int32_t SegmentsOfSoundMap(const std::string& contents) {
   CMapDatabase map;
   map.Open(store, store->GetRoot());
   EXPECT_THAT(CheckMap(map, MapScope::CUT_OUT), testing::IsEmpty());
-  const int32_t segments = map.GetRoadNetwork().SegmentCount();
+  const int32_t segments = map.GetRoadNetwork().SegmentArrayCount();
   map.Close();
   StoreClose(store);
   return segments;
@@ -33,7 +33,7 @@ int32_t SegmentsOfSoundMap(const std::string& contents) {
 
 TEST(Export, ADrawnAreaReachesBothKindsOfHandheld) {
   const TestMap map(DrivingSchool::Sketch());
-  const int32_t segments = map.Database()->GetRoadNetwork().SegmentCount();
+  const int32_t segments = map.Database()->GetRoadNetwork().SegmentArrayCount();
   OpenDocument(map)->SetCenterAndZoom(map.At(800, -250), 5);
   const StandInPocketPc pocket_pc;
   const StandInPalmDesktop palm;

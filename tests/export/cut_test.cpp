@@ -81,7 +81,7 @@ class Cut {
     const CRoadNetwork& before = source_.GetRoadNetwork();
     const CRoadNetwork& after = map->GetRoadNetwork();
     const auto list = [](const CIntArray& ids) { return std::vector(ids.begin(), ids.end()); };
-    ASSERT_EQ(after.SegmentCount(), std::ssize(selection.segments));
+    ASSERT_EQ(after.SegmentArrayCount(), std::ssize(selection.segments));
     std::map<int32_t, int32_t> ids;
     for (int32_t i = 0; i < before.AliasCount(); ++i) {
       const int32_t alias = before.FirstAliasId() + i;
@@ -178,7 +178,8 @@ TEST_P(CutLevel, OfTheSampleHoldsWhatAScanSelects) {
   Cut cut(sample, {Around(sample.Database()->GetDefaultCentre(), 2500, GetParam())});
   cut.ExpectSound();
   EXPECT_GT(cut.selection.segments.size(), 50u);
-  EXPECT_LT(std::ssize(cut.selection.segments), sample.Database()->GetRoadNetwork().SegmentCount());
+  EXPECT_LT(std::ssize(cut.selection.segments),
+            sample.Database()->GetRoadNetwork().SegmentArrayCount());
 }
 
 TEST_P(CutLevel, OfARealMapHoldsWhatAScanSelects) {

@@ -113,7 +113,7 @@ TEST(FeatureTable, PolylinesShareVerticesAndSurviveRenumbering) {
   for (const bool compact : {false, true}) {
     CPolylineTable copy;
     copy.Create(scratch.Store(), compact, table.GetGrid().GetTileGrid());
-    table.CopyToReindexed(copy);
+    copy.CopyFrom(table);
     copy.Open(scratch.Store(), copy.Address());
     EXPECT_EQ(copy.Tag(), 3);
     EXPECT_EQ(copy.GetVertices().Count(), 4);

@@ -157,7 +157,7 @@ TEST(AreaHitTester, AgreesWithBruteForceOverTilesOfBothForms) {
     if (quadrant % 2) continue;
     CAreaTable compact;
     compact.Create(scratch.Store(), true, table.GetGrid().GetTileGrid());
-    table.CopyToReindexed(compact);
+    compact.CopyFrom(table);
     CQuadNodeStore& nodes = scratch.Nodes(ADMIN_CELL_LAYER);
     nodes.SetLeafAddress(nodes.MakeNodeFor(cell), compact.Address());
   }

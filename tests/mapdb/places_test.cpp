@@ -37,7 +37,7 @@ TEST_F(Places, ChainsChildrenInOrderOfAdditionAndSurvivesACopy) {
   source.AddArea("Ash", 1, 4);
   source.AddArea("Birch", root, 7);
   source.SetBounds(source.AddArea("Cedar", root, 9), {-1, 2, 3, 4});
-  source.CopyTo(areas_);
+  areas_.CopyFrom(source);
   source.Destroy();
   store_.Reopen(section_);
 

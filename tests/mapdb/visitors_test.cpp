@@ -128,7 +128,7 @@ void AddRandomTile(ScratchMap& scratch, int layer, const QuadCell& cell, bool co
 
   CFeatureTable tile(kind);
   tile.Create(scratch.Store(), compact, draft.GetGrid().GetTileGrid());
-  draft.CopyToReindexed(tile);
+  tile.CopyFrom(draft);
   if (cell.x > 0) tile.BuildGrid(false, true);  // a copied grid and a built one
   draft.Destroy();
   CQuadNodeStore& nodes = scratch.Nodes(layer);

@@ -102,12 +102,12 @@ TEST(RouteSearch, TakesNoWayFromADamagedTreeThatItsSearchWouldNotTake) {
       file->Close();
       const std::vector<uint8_t> good = ReadFileBytes(map.Folder().Native("tree.fds"));
 
-      for (int32_t id = -roads.SegmentCount(); id <= roads.SegmentCount() + roads.AliasCount();
-           ++id) {
+      for (int32_t id = -roads.SegmentArrayCount();
+           id <= roads.SegmentArrayCount() + roads.AliasCount(); ++id) {
         for (const uint8_t state : {0, 2, 128}) {
           SCOPED_TRACE(testing::Message() << "seed " << seed << ", id " << id << ", " << +state);
           std::vector<uint8_t> bytes = good;
-          bytes[PAGES + id + roads.SegmentCount()] = state;
+          bytes[PAGES + id + roads.SegmentArrayCount()] = state;
           WriteFileBytes(map.Folder().Native("tree.fds"), bytes);
           file->Open(path, false, false);
           CRouteCalculator calculator;

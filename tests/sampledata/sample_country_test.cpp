@@ -80,21 +80,21 @@ TEST(SampleCountry, HasAliasesCutRoadsAndSeveralTilesOfPois) {
   const CRoadNetwork& network = map.Database()->GetRoadNetwork();
   const CTileDirectory& tiles = map.Database()->GetTileDirectory();
   EXPECT_GT(network.AliasCount(), 0);
-  EXPECT_GT(tiles.PieceCount(), network.SegmentCount());
+  EXPECT_GT(tiles.PieceCount(), network.SegmentArrayCount());
   EXPECT_EQ(tiles.ReadRange(POINT_TILES, 2).LayerInGroup(), POI_LAYER - FIRST_POINT_LAYER);
 
   // The road matcher ignores ten metres at each end.
   int short_segments = 0;
-  for (int32_t id = 1; id <= network.SegmentCount(); ++id) {
+  for (int32_t id = 1; id <= network.SegmentArrayCount(); ++id) {
     short_segments += network.ReadSegment(id).LengthMetres() <= 20;
   }
-  EXPECT_LT(short_segments, network.SegmentCount() / 8);
+  EXPECT_LT(short_segments, network.SegmentArrayCount() / 8);
 }
 
 TEST(SampleCountry, CellsLeaveNoGapUnderTheRoads) {
   const TestMap map = TestMap::Sample();
   RoadAccessor roads(map.Database());
-  for (int32_t id = 1; id <= map.Database()->GetRoadNetwork().SegmentCount(); ++id) {
+  for (int32_t id = 1; id <= map.Database()->GetRoadNetwork().SegmentArrayCount(); ++id) {
     // Only the main roads cross the borders between cells.
     if (roads.ClassImportance(id) == 0) continue;
     for (const Point point : roads.GetSegmentPoints(id)) {

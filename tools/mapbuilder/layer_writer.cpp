@@ -54,7 +54,7 @@ void LayerWriter::FinishTile(int layer, const QuadCell& cell, CFeatureTable& dra
   CFeatureTable compact(draft.Kind());
   if (options_.compact_tiles) {
     compact.Create(map_.GetStore(), /*compact=*/true, draft.GetGrid().GetTileGrid());
-    draft.CopyToReindexed(compact);
+    compact.CopyFrom(draft);
     draft.Destroy();
   }
   CFeatureTable& table = options_.compact_tiles ? compact : draft;

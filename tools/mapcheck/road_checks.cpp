@@ -28,14 +28,14 @@ class RoadChecker {
         network_(inspection.map.GetRoadNetwork()),
         directory_(inspection.map.GetTileDirectory()),
         pieces_(inspection.features[ROAD_TILES]),
-        ends_(network_.SegmentCount() + 1) {}
+        ends_(network_.SegmentArrayCount() + 1) {}
 
   void Run() {
     if (!inspection_.Expect(directory_.PieceCount() == std::ssize(pieces_), "piece",
                             directory_.PieceCount(), "pieces and polylines differ in number")) {
       return;
     }
-    const int32_t count = network_.SegmentCount();
+    const int32_t count = network_.SegmentArrayCount();
     for (int32_t id = 1; id <= count; ++id) CheckShape(id);
     inspection_.Expect(chained_ == directory_.PieceCount(), "piece", chained_,
                        "not every polyline belongs to one segment");

@@ -24,7 +24,7 @@ class CHouseNumberField : public CEditField {
  protected:
   bool AcceptText(const String& text) override {
     constexpr int MAX_DIGITS = 9;
-    const auto digits = std::ranges::find_if_not(text, IsDigit) - text.begin();
+    const auto digits = std::ranges::find_if_not(text, IsDecimalDigit) - text.begin();
     return text.IsEmpty() ||
            (digits >= 1 && digits <= MAX_DIGITS && std::ranges::all_of(text, IsWordCharacter));
   }

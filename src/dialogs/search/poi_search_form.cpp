@@ -13,7 +13,7 @@
 namespace tarnwick {
 
 String FormatPoiHitRow(const CAdminAreaTable& areas, const PoiHit& hit) {
-  return "[" + FormatPoiHitDistance(RoundToMetres(hit.distance)) + "] " +
+  return "[" + FormatPoiHitDistance(RoundTenth(hit.distance)) + "] " +
          PlaceLabel(areas, hit.name, hit.area_id);
 }
 

@@ -38,7 +38,7 @@ int ParseHouseNumber(const String& text) {
   constexpr int ENOUGH = 100'000;
   int number = NO_NUMBER;
   for (const char character : text) {
-    if (IsDigit(character) && number < ENOUGH)
+    if (IsDecimalDigit(character) && number < ENOUGH)
       number = std::max(number, 0) * 10 + DigitValue(character);
   }
   return number;

@@ -64,7 +64,7 @@ std::optional<int32_t> ParseNmeaInteger(std::string_view field, int32_t when_emp
   if (field.empty()) return when_empty;
   int64_t value = 0;
   for (const char character : field) {
-    if (!IsDigit(character)) return std::nullopt;
+    if (!IsDecimalDigit(character)) return std::nullopt;
     value = value * 10 + DigitValue(character);
     if (value > INT32_MAX) return std::nullopt;
   }
@@ -78,7 +78,7 @@ std::optional<double> ParseNmeaDecimal(std::string_view field) {
   double value = *whole;
   double weight = 1;
   for (const char character : field.substr(std::min(whole_digits.size() + 1, field.size()))) {
-    if (!IsDigit(character)) return std::nullopt;
+    if (!IsDecimalDigit(character)) return std::nullopt;
     weight /= 10;
     value += DigitValue(character) * weight;
   }

@@ -95,13 +95,13 @@ void CGuidanceModel::Measure(const CRouteResult& route, const GuidanceMatch& mat
   const int32_t remaining = element.distance - travelled;
 
   // Stored lengths are whole metres, so the end of a shape can lie a little beyond them.
-  remaining_metres_ = RoundToMetres(std::max(remaining, 0));
+  remaining_metres_ = RoundTenth(std::max(remaining, 0));
   metres_to_manoeuvre_ =
-      RoundToMetres(std::max(remaining - DistanceToArrival(route, step_->first_element), 0));
+      RoundTenth(std::max(remaining - DistanceToArrival(route, step_->first_element), 0));
 
   const RouteStretch signs = step_->road_number_stretch;
   const int32_t to_signs = remaining - DistanceToArrival(route, signs.first);
-  metres_to_signs_ = signs.count > 0 && to_signs >= 0 ? RoundToMetres(to_signs) : NO_DISTANCE;
+  metres_to_signs_ = signs.count > 0 && to_signs >= 0 ? RoundTenth(to_signs) : NO_DISTANCE;
 
   const CRoadNetwork& network = document_->GetMapDatabase()->GetRoadNetwork();
   const int32_t spent =

@@ -176,9 +176,9 @@ class StepMaker {
     step->first_element = first;
     step->element_count = end - first;
     step->seconds = RoundToSeconds(at_first.time - at_end.time);
-    step->metres = RoundToMetres(at_first.distance - at_end.distance);
+    step->metres = RoundTenth(at_first.distance - at_end.distance);
     step->seconds_before = RoundToSeconds(at_departure.time - at_first.time);
-    step->metres_before = RoundToMetres(at_departure.distance - at_first.distance);
+    step->metres_before = RoundTenth(at_departure.distance - at_first.distance);
     return step;
   }
 
@@ -188,12 +188,16 @@ class StepMaker {
     if (open.kind == INSTRUCTION_DEPARTURE) return step;
 
     if (open.kind == INSTRUCTION_ROUNDABOUT) step->roundabout_element_count = step->element_count;
-    step->instruction = {open.kind, DirectionOf(open, step->roundabout_element_count), open.exits};
+    step->instruction = MakeInstruction(open, step->roundabout_element_count);
     const SplitText numbers = SplitAtChar(open.start.numbers.text, ';');
     step->road_number_stretch = open.start.numbers.stretch;
     step->first_road_number = numbers.before;
     step->second_road_number = numbers.after;
     return step;
+  }
+
+  CInstruction MakeInstruction(const OpenStep& open, int32_t roundabout_element_count) {
+    return {open.kind, DirectionOf(open, roundabout_element_count), open.exits};
   }
 
   TurnDirection DirectionOf(const OpenStep& open, int32_t roundabout_element_count) {

@@ -9,7 +9,7 @@ namespace tarnwick {
 void CNodeStateStore::Bind(const CRoadNetwork& roads, const ObjectRef<CFileStream>& file,
                            int64_t offset, int32_t max_buffers) {
   roads_ = &roads;
-  segment_count_ = roads.SegmentCount();
+  segment_count_ = roads.SegmentArrayCount();
   alias_count_ = roads.AliasCount();
   pages_.Init(file, offset, IdCount() + 1, max_buffers);  // id 0 has a byte too
 }

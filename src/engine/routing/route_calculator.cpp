@@ -98,9 +98,9 @@ bool CRouteCalculator::GrowTree(const Request& request, bool replant) {
   if (request.options.calculationExtent == EXTENT_COMPLETE) {
     valid_ = context.Run();
   } else if (request.raw_point) {
-    valid_ = context.RunToDeparture({EntryAhead(roads, request.departure.location)}, arrival);
+    valid_ = context.RunToPoint(request.departure.location, arrival);
   } else {
-    valid_ = context.RunToDeparture(DepartureEntries(roads, request.departure), arrival);
+    valid_ = context.RunToPosition(request.departure, arrival);
   }
   if (!valid_) Invalidate();
   return valid_;

@@ -15,7 +15,7 @@ constexpr int32_t SETTLED_PER_PROGRESS_STEP = 1024;
 CSearchContext::CSearchContext(const CRoadNetwork& roads, const RouteOptions& options,
                                CRouteSearchState& state)
     : roads_(roads),
-      segment_count_(roads.SegmentCount()),
+      segment_count_(roads.SegmentArrayCount()),
       car_(options.IsCar()),
       costs_(options),
       state_(state) {}
@@ -62,6 +62,15 @@ void CSearchContext::StartFromArrival(const PositionEntryList& arrival) {
   }
   state_.settled_count += settled;
   return true;
+}
+
+bool CSearchContext::RunToPosition(const NetworkPosition& departure,
+                                   const PositionEntryList& arrival) {
+  return RunToDeparture(DepartureEntries(roads_, departure), arrival);
+}
+
+bool CSearchContext::RunToPoint(const RoadLocation& departure, const PositionEntryList& arrival) {
+  return RunToDeparture({EntryAhead(roads_, departure)}, arrival);
 }
 
 bool CSearchContext::RunToDeparture(const PositionEntryList& departure,

@@ -21,10 +21,13 @@ class CSearchContext {
   // Both grow the tree, and are false when the user cancelled; the state is then of no use.
   // This one, over the whole network.
   bool Run();
-  // This one, until it reaches some way of leaving the departure.
-  bool RunToDeparture(const PositionEntryList& departure, const PositionEntryList& arrival);
+  // These two, until they reach some way of leaving the departure: a position on the network, or
+  // the point of a vehicle already moving along its segment.
+  bool RunToPosition(const NetworkPosition& departure, const PositionEntryList& arrival);
+  bool RunToPoint(const RoadLocation& departure, const PositionEntryList& arrival);
 
  private:
+  bool RunToDeparture(const PositionEntryList& departure, const PositionEntryList& arrival);
   CIntArray TargetsOf(const PositionEntryList& departure, const PositionEntryList& arrival) const;
   void Expand(const QueueEntry& settled);
   void ExpandRing(const QueueEntry& settled);

@@ -17,7 +17,7 @@ bool PointFitsMap(const CMapDatabase& map, Point point) {
 bool PositionFitsMap(const ObjectRef<CMapDatabase>& map, const NetworkPosition& position) {
   const RoadLocation& location = position.location;
   const CRoadNetwork& roads = map->GetRoadNetwork();
-  const int32_t last = roads.SegmentCount();
+  const int32_t last = roads.SegmentArrayCount();
   if (location.segment == 0 || location.segment < -last || location.segment > last) return false;
 
   const CPairArray shape = RoadAccessor(map).GetSegmentPoints(location.segment);

@@ -77,7 +77,7 @@ void ScanPiece(const StreetPieceCursor& piece, const CAdminAreaTable& areas,
 HouseNumber HouseNumber::Parse(const String& text) {
   int32_t number = 0;
   int digits = 0;
-  for (; IsDigit(text[digits]); ++digits) {
+  for (; IsDecimalDigit(text[digits]); ++digits) {
     number = ClampToInt32(int64_t{number} * 10 + DigitValue(text[digits]));
   }
   return {text, number, StrMid(text, digits, text.Length())};

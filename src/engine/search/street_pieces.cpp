@@ -10,7 +10,7 @@ StreetPieceCursor::StreetPieceCursor(const CMapDatabase& map, int32_t street)
     : map_(map), pieces_(map.GetAdminSection().ReadFeatures(street)) {}
 
 bool StreetPieceCursor::Next() {
-  const int32_t segment_count = map_.GetRoadNetwork().SegmentCount();
+  const int32_t segment_count = map_.GetRoadNetwork().SegmentArrayCount();
   while (next_ < pieces_.Count()) {
     const FeatureAddress piece = map_.GetTileDirectory().Locate(ROAD_TILES, pieces_[next_++]);
     if (!tile_.IsOpen() || tile_.Address() != piece.table) tile_.Open(map_.GetStore(), piece.table);

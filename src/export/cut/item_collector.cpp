@@ -90,7 +90,7 @@ WantedItems::WantedItems(const CMapDatabase& source, const ObjectRef<CStore>& sc
     : groups{{source.GetTileDirectory(), POINT_TILES, scratch},
              {source.GetTileDirectory(), ROAD_TILES, scratch},
              {source.GetTileDirectory(), AREA_TILES, scratch}},
-      segments(source.GetRoadNetwork().SegmentCount(), scratch) {}
+      segments(source.GetRoadNetwork().SegmentArrayCount(), scratch) {}
 
 bool CollectCellItems(CMapDatabase& source, const CoveredCells& cells, WantedItems& wanted,
                       CExportProgressSink& progress) {

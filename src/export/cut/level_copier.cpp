@@ -67,7 +67,7 @@ class CLevelCopier {
     CFeatureTable to(layer.Kind());
     to.Create(target_.GetStore(), from.IsCompact(), from.GetGrid().GetTileGrid());
     if (wanted.Count() == range.count) {
-      from.CopyToReindexed(to);
+      to.CopyFrom(from);
     } else {
       CopyFeatures(from, wanted, to);
     }

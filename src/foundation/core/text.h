@@ -31,7 +31,7 @@ void TrimLeadingBlanks(String& text);
 // Removes and returns the leading blanks and the first word; the blank after it stays in `text`.
 String TakeFirstWord(String& text);
 
-inline bool IsDigit(char character) { return character >= '0' && character <= '9'; }
+inline bool IsDecimalDigit(char character) { return character >= '0' && character <= '9'; }
 inline int DigitValue(char character) { return character - '0'; }
 // 0 for a negative value.
 int DecimalDigitCount(int32_t value);

@@ -115,7 +115,7 @@ std::optional<double> ParseCoordinateNumber(const String& text, bool fraction_al
   if (separator < 0) separator = StrFindChar(text, ',');
   if (separator >= 0 && !fraction_allowed) return std::nullopt;
   for (int i = 0; i < text.Length(); ++i) {
-    if (i != separator && !IsDigit(text[i])) return std::nullopt;
+    if (i != separator && !IsDecimalDigit(text[i])) return std::nullopt;
   }
 
   String with_point = text;

@@ -77,7 +77,7 @@ class CRecordTable : public CObject {
   // Room for any record: alignment never makes a column take more than four bytes.
   using RecordBytes = std::array<uint8_t, MAX_COLUMNS * 4>;
 
-  struct Header {
+  struct RecordTableHeader {
     auto Fields() {
       return std::tie(records, pool, keep_duplicate_texts, limited, column_count, record_size,
                       RESERVED<2>, type_bits[1], type_bits[0], text_bits);
@@ -100,7 +100,7 @@ class CRecordTable : public CObject {
   void StoreColumn(RecordBytes& record, int32_t column, int32_t value) const;
   std::span<const uint8_t> Used(const RecordBytes& record) const;
 
-  StoredHeader<Header> header_;
+  StoredHeader<RecordTableHeader> header_;
   std::array<tarnwick::ColumnType, MAX_COLUMNS> columns_{};
   std::array<uint8_t, MAX_COLUMNS> offsets_{};
   CStoreArray records_;

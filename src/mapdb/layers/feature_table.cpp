@@ -145,28 +145,28 @@ bool CFeatureTable::BuildGrid(bool tune, bool coarsen) {
   return true;
 }
 
-void CFeatureTable::CopyTo(CFeatureTable& destination) const {
-  TW_ASSERT(destination.kind_ == kind_ && destination.FeatureCount() == 0);
-  vertices_.CopyTo(destination.vertices_);
-  grid_.CopyTo(destination.grid_);
-  destination.SetTag(Tag());
+void CFeatureTable::CopyTablesFrom(const CFeatureTable& source) {
+  TW_ASSERT(source.kind_ == kind_ && FeatureCount() == 0);
+  source.vertices_.CopyTo(vertices_);
+  source.grid_.CopyTo(grid_);
+  SetTag(source.Tag());
 }
 
-void CFeatureTable::CopyToReindexed(CFeatureTable& destination) const {
-  CopyTo(destination);
-  if (vertices_.IndexKind() != VERTEX_INDEX_KEYED) return;
+void CFeatureTable::CopyFrom(const CFeatureTable& source) {
+  CopyTablesFrom(source);
+  if (source.vertices_.IndexKind() != VERTEX_INDEX_KEYED) return;
 
-  CVector<uint16_t> new_index(vertices_.Count());
-  for (int32_t vertex = 0; vertex < vertices_.Count(); ++vertex) {
-    new_index[vertex] = static_cast<uint16_t>(destination.vertices_.Find(vertices_.Read(vertex)));
+  CVector<uint16_t> new_index(source.vertices_.Count());
+  for (int32_t vertex = 0; vertex < source.vertices_.Count(); ++vertex) {
+    new_index[vertex] = static_cast<uint16_t>(vertices_.Find(source.vertices_.Read(vertex)));
   }
-  const CStoreArray& data = GetGeometry().Data();
+  const CStoreArray& data = source.GetGeometry().Data();
   CVector<uint16_t> indices = data.GetRange<uint16_t>(0, data.Count());
   for (uint16_t& index : indices) {
     CheckData(index < new_index.Count());
     index = new_index[index];
   }
-  destination.GetGeometry().Data().Write(0, indices.Span());
+  GetGeometry().Data().Write(0, indices.Span());
 }
 
 void CFeatureTable::SwapByteOrder(const ObjectRef<CStore>& store, StoreAddress address) {

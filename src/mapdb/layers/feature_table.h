@@ -5,7 +5,7 @@
 // feature_grid.h). An index or a record that the tile lacks raises FATAL_DATA_CORRUPT.
 //
 // To make a tile, create it in the linked form with one cell over its whole square, add the
-// features and call BuildGrid. CopyToReindexed then gives the compact form.
+// features and call BuildGrid. CopyFrom then gives the compact form.
 #pragma once
 
 #include <array>
@@ -71,11 +71,11 @@ class CFeatureTable : public CObject {
   // fewer cells until the links fit, and overrides `tune`.
   bool BuildGrid(bool tune, bool coarsen);
 
-  // Copies vertices, features, cells and tag into an empty table of the same kind and layout. Keyed
-  // vertices arrive sorted, and only CopyToReindexed makes the geometry follow them; it is right
-  // for every table.
-  void CopyTo(CFeatureTable& destination) const;
-  void CopyToReindexed(CFeatureTable& destination) const;
+  // Copies vertices, features, cells and tag of `source` into this empty table of the same kind and
+  // layout. Keyed vertices arrive sorted, and only CopyFrom makes the geometry follow them; it is
+  // right for every table.
+  void CopyTablesFrom(const CFeatureTable& source);
+  void CopyFrom(const CFeatureTable& source);
   // Converts the stored table to the other byte order; it cannot be opened afterwards.
   static void SwapByteOrder(const ObjectRef<CStore>& store, StoreAddress address);
 

@@ -42,7 +42,7 @@ class CQuadLayer : public CObject {
   explicit CQuadLayer(LayerKind kind) : kind_(kind) {}
 
  private:
-  struct Header {
+  struct QuadLayerHeader {
     auto Fields() {
       return std::tie(compact, always_one, projection.bytes, RESERVED<2>, origin, depth, nodes);
     }
@@ -56,7 +56,7 @@ class CQuadLayer : public CObject {
   };
 
   LayerKind kind_;
-  StoredHeader<Header> header_;
+  StoredHeader<QuadLayerHeader> header_;
   ObjectRef<CQuadNodeStore> nodes_ = MakeRef<CQuadNodeStore>();
 };
 

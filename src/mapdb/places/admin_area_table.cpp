@@ -121,8 +121,8 @@ void CAdminAreaTable::SetBounds(int32_t index, const Rect& bounds) {
   Write(index, area);
 }
 
-void CAdminAreaTable::CopyTo(CAdminAreaTable& destination) const {
-  CheckData(table_.CopyTo(destination.table_));
+void CAdminAreaTable::CopyFrom(const CAdminAreaTable& source) {
+  CheckData(source.table_.CopyTo(table_));
 }
 
 }  // namespace tarnwick

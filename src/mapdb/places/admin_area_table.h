@@ -52,8 +52,8 @@ class CAdminAreaTable : public CObject {
   // ascend. NO_AREA, with nothing written, when the table is full.
   int32_t AddArea(const String& name, int32_t parent, uint16_t id);
   void SetBounds(int32_t index, const Rect& bounds);
-  // Makes an empty table, which may lie in another store, a copy of this one.
-  void CopyTo(CAdminAreaTable& destination) const;
+  // Makes this empty table a copy of `source`, which may lie in another store.
+  void CopyFrom(const CAdminAreaTable& source);
 
  private:
   struct Header {

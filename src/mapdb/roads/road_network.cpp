@@ -38,7 +38,7 @@ void CRoadNetwork::Close() {
 
 int32_t CRoadNetwork::ReadAlias(int32_t alias) const {
   const auto id = aliases_.Get<int32_t>(alias - FirstAliasId());
-  CheckData(id != 0 && IndexOf(id) < SegmentCount());
+  CheckData(id != 0 && IndexOf(id) < SegmentArrayCount());
   return id;
 }
 
@@ -85,7 +85,7 @@ CIntArray CRoadNetwork::DefaultSuccessors(int32_t id) const {
 }
 
 int32_t CRoadNetwork::AppendSegment(SegmentAttributes attributes) {
-  const int32_t id = SegmentCount() + 1;
+  const int32_t id = SegmentArrayCount() + 1;
   attributes.word &=
       ~(SegmentAttributes::StoredTurnsFlag(id) | SegmentAttributes::StoredTurnsFlag(-id));
   const SegmentRecord record = {attributes, id, -id};

@@ -36,12 +36,12 @@ class CRoadNetwork : public CObject {
   // The position of a signed segment id among the segments; -1 for 0.
   static int32_t IndexOf(int32_t id) { return id < 0 ? ~id : id - 1; }
 
-  int32_t SegmentCount() const { return segments_.Count(); }
+  int32_t SegmentArrayCount() const { return segments_.Count(); }
   int32_t AliasCount() const { return aliases_.Count(); }
   // Where the segment records lie in the store, for WriteContainerFile.
   int32_t SegmentStream() const { return segments_.DataStream(); }
-  int32_t FirstAliasId() const { return SegmentCount() + 1; }
-  bool IsAlias(int32_t id) const { return id > SegmentCount(); }
+  int32_t FirstAliasId() const { return SegmentArrayCount() + 1; }
+  bool IsAlias(int32_t id) const { return id > SegmentArrayCount(); }
 
   // The signed segment id that an alias stands for. Any other id is returned as it is.
   int32_t ResolveAlias(int32_t id) const { return IsAlias(id) ? ReadAlias(id) : id; }
@@ -119,7 +119,7 @@ class CRoadNetwork : public CObject {
 
 template <typename Visit>
 void CRoadNetwork::WalkRing(int32_t id, int32_t next, Visit visit) const {
-  int64_t ends_left = 2 * int64_t{SegmentCount()};
+  int64_t ends_left = 2 * int64_t{SegmentArrayCount()};
   while (next != id) {
     CheckData(--ends_left > 0);
     const int32_t member = next;
