@@ -26,6 +26,9 @@ void CFileWindowStream::Create(const String& path) {
   uint8_t header[HEADER_SIZE] = {};
   header[OPEN_MARK_OFFSET] = 1;
   file_->Write(header, HEADER_SIZE);
+  // As when opening: the open mark is on the disk before any data, so that a new file cut short
+  // by a power failure never reads as closed cleanly.
+  file_->Sync();
   if (file_->HasError()) {
     file_->Close();
     FileDelete(path);
