@@ -84,7 +84,7 @@ void CPalmInstaller::RemoveWorkFolder() {
   }
   work_files_.Clear();
   if (work_folder_.IsEmpty()) return;
-  OsRemoveFolder(work_folder_);
+  OsRemoveDirectory(work_folder_);
   OsForgetLeftover(work_folder_);
 }
 
