@@ -90,7 +90,7 @@ std::optional<CDirEntryArray> OsListDirectory(const String& path) {
   return entries;
 }
 
-std::optional<int64_t> OsGetPathSize(const String& path) {
+std::optional<int64_t> FileSize64(const String& path) {
   const std::optional<struct stat> status = Status(path);
   if (!status || S_ISDIR(status->st_mode)) return std::nullopt;
   return status->st_size;
@@ -111,11 +111,11 @@ bool OsRenameFile(const String& from, const String& to) {
          std::rename(ToSystemPath(from).c_str(), ToSystemPath(to).c_str()) == 0;
 }
 
-bool OsCreateFolder(const String& path) {
+bool OsCreateDirectory(const String& path) {
   return mkdir(ToSystemPath(path).c_str(), ACCESSPERMS) == 0;
 }
 
-bool OsRemoveFolder(const String& path) { return rmdir(ToSystemPath(path).c_str()) == 0; }
+bool OsRemoveDirectory(const String& path) { return rmdir(ToSystemPath(path).c_str()) == 0; }
 
 bool OsSyncPath(const String& path) {
   const Descriptor file(open(ToSystemPath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));

@@ -28,7 +28,7 @@ std::optional<uint32_t> OsGetFileAttributes(const String& path);
 std::optional<CDirEntryArray> OsListDirectory(const String& path);
 
 // The size of a file without opening it; nothing for a folder or a missing file.
-std::optional<int64_t> OsGetPathSize(const String& path);
+std::optional<int64_t> FileSize64(const String& path);
 
 // True when both paths exist and lead to one file, however they are spelt or linked.
 bool OsIsSameFile(const String& a, const String& b);
@@ -40,10 +40,10 @@ bool OsDeleteFile(const String& path);
 bool OsRenameFile(const String& from, const String& to);
 
 // Creates one folder. False when its parent is missing or the name is taken.
-bool OsCreateFolder(const String& path);
+bool OsCreateDirectory(const String& path);
 
 // Removes an empty folder.
-bool OsRemoveFolder(const String& path);
+bool OsRemoveDirectory(const String& path);
 
 // Returns once the contents of a file, or the names in a folder, are on the disk.
 bool OsSyncPath(const String& path);

@@ -34,18 +34,29 @@ bool CPalmInstaller::Run() {
 }
 
 std::optional<String> CPalmInstaller::FillWorkFolder() {
-  work_folder_ = OsCreateTempFolder(WORK_FOLDER_PREFIX).value_or("");
-  if (work_folder_.IsEmpty()) return PathJoin(OsGetTempFolder(), WORK_FOLDER_PREFIX);
-  OsNoteLeftover(work_folder_);
+  if (!CreateWorkFolder()) return PathJoin(OsGetTempFolder(), WORK_FOLDER_PREFIX);
   const std::optional<String> failed_path = ConvertDataFiles();
   return failed_path ? failed_path : CopyApplication();
 }
 
-std::optional<String> CPalmInstaller::ConvertDataFiles() {
+bool CPalmInstaller::CreateWorkFolder() {
+  work_folder_ = OsCreateTempFolder(WORK_FOLDER_PREFIX).value_or("");
+  if (work_folder_.IsEmpty()) return false;
+  OsNoteLeftover(work_folder_);
+  return true;
+}
+
+std::optional<CStringArray> CPalmInstaller::CollectFiles() {
   std::optional<CStringArray> files = ListSpeechFiles();
-  if (!files) return PayloadPath(SPEECH_FOLDER_NAME);
+  if (!files) return std::nullopt;
   const String style_sheet = PayloadPath(STYLE_SHEET_NAME);
   if (FileExists(style_sheet)) files->InsertAt(0, style_sheet);
+  return files;
+}
+
+std::optional<String> CPalmInstaller::ConvertDataFiles() {
+  const std::optional<CStringArray> files = CollectFiles();
+  if (!files) return PayloadPath(SPEECH_FOLDER_NAME);
   for (const String& file : *files) {
     if (!ConvertToPdb(file)) return file;
   }
@@ -84,7 +95,7 @@ void CPalmInstaller::RemoveWorkFolder() {
   }
   work_files_.Clear();
   if (work_folder_.IsEmpty()) return;
-  OsRemoveFolder(work_folder_);
+  OsRemoveDirectory(work_folder_);
   OsForgetLeftover(work_folder_);
 }
 

@@ -21,6 +21,11 @@ class CPalmInstaller {
   std::optional<String> ConvertDataFiles();
   std::optional<String> CopyApplication();
 
+  bool CreateWorkFolder();
+  // The style sheet when there is one, then the speech files; nothing when the speech folder
+  // cannot be read.
+  static std::optional<CStringArray> CollectFiles();
+
   // A path in the work folder that is still free.
   String PdbPath(const String& file) const;
   bool ConvertToPdb(const String& file);
@@ -31,5 +36,7 @@ class CPalmInstaller {
   String work_folder_;
   CStringArray work_files_;
 };
+
+inline bool RunPalmSetup() { return CPalmInstaller().Run(); }
 
 }  // namespace tarnwick

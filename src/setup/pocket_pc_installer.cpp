@@ -82,7 +82,7 @@ std::optional<String> CPocketPcInstaller::BuildFileList() {
 
 void CPocketPcInstaller::AddFile(const String& source, const String& device_name) {
   files_.Append({source, PathJoin(destination_, device_name)});
-  total_size_ += OsGetPathSize(source).value_or(0);
+  total_size_ += FileSize64(source).value_or(0);
 }
 
 CopyResult CPocketPcInstaller::CopyFiles() const {

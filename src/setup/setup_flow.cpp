@@ -19,6 +19,8 @@ bool RapiPresent() {
   return present;
 }
 
+void ReportNoHandheld() { ShowSetupMessage(SETUP_MSG_NO_HANDHELD); }
+
 }  // namespace
 
 bool RunSetup() {
@@ -28,8 +30,8 @@ bool RunSetup() {
   });
   const bool palm = PalmDesktopPresent();
   if (!RapiPresent()) {
-    if (palm) return CPalmInstaller().Run();
-    ShowSetupMessage(SETUP_MSG_NO_HANDHELD);
+    if (palm) return RunPalmSetup();
+    ReportNoHandheld();
     return true;
   }
   if (!OsOpenDisplay()) {
@@ -38,7 +40,7 @@ bool RunSetup() {
   }
   const std::optional<Handheld> choice = palm ? ChooseHandheld() : Handheld::POCKET_PC;
   if (!choice) return true;
-  return choice == Handheld::PALM ? CPalmInstaller().Run() : RunPocketPcSetup();
+  return choice == Handheld::PALM ? RunPalmSetup() : RunPocketPcSetup();
 }
 
 }  // namespace tarnwick

@@ -86,7 +86,7 @@ TEST(FileSystem, FilesWorkUnderAFolderWithBlanksAccentsAndCyrillic) {
   file.Write("map", 3);
   file.Close();
   EXPECT_EQ(ReadFileText(folder.Native("mes cartes été Карты/île.fdb")), "map");
-  EXPECT_EQ(OsGetPathSize(path), 3);
+  EXPECT_EQ(FileSize64(path), 3);
   EXPECT_TRUE(FileDelete(path));
   EXPECT_FALSE(FileExists(path));
   EXPECT_FALSE(FileDelete(path));
@@ -103,14 +103,14 @@ TEST(FileSystem, TellsDrivesFoldersAndFilesApart) {
   }
   EXPECT_TRUE(FileExists(folder.Path("file")) && !DirectoryExists(folder.Path("file")));
   EXPECT_TRUE(DirectoryExists("C:") && !FileExists("C:") && !FileExists(folder.Path()));
-  EXPECT_FALSE(OsGetPathSize(folder.Path()));
+  EXPECT_FALSE(FileSize64(folder.Path()));
 }
 
 TEST(FileSystem, ListsFoldersAndDrives) {
   using Entries = std::map<std::string, uint32_t>;
   const TempFolder folder;
   WriteFileText(folder.Native("é.fdb"), "");
-  ASSERT_TRUE(OsCreateFolder(folder.Path("maps")));
+  ASSERT_TRUE(OsCreateDirectory(folder.Path("maps")));
   fs::create_symlink("maps", folder.Native("link"));
   fs::create_symlink("none", folder.Native("broken"));
 
@@ -134,15 +134,15 @@ TEST(FileSystem, TemporaryNamesAreNewAndInTheTemporaryFolder) {
   const String file = TempFileName();
   EXPECT_EQ(PathDirectory(file), folder.Path());
   EXPECT_TRUE(PathFileName(file).View().starts_with("tmp"));
-  EXPECT_EQ(OsGetPathSize(file), 0);
+  EXPECT_EQ(FileSize64(file), 0);
   EXPECT_NE(TempFileName(), file);
 
   fs::create_symlink("none", folder.Native("Work0"));
   EXPECT_EQ(OsCreateTempFolder("Work"), folder.Path("Work1"));
   EXPECT_EQ(OsCreateTempFolder("Work"), folder.Path("Work2"));
   EXPECT_EQ(fs::status(folder.Native("Work1")).permissions(), fs::perms::owner_all);
-  EXPECT_TRUE(OsRemoveFolder(folder.Path("Work1")));
-  EXPECT_FALSE(OsRemoveFolder(folder.Path()));
+  EXPECT_TRUE(OsRemoveDirectory(folder.Path("Work1")));
+  EXPECT_FALSE(OsRemoveDirectory(folder.Path()));
 
   const ScopedEnvironment missing("TMPDIR", folder.Native("none"));
   EXPECT_TRUE(TempFileName().IsEmpty());

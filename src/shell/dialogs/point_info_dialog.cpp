@@ -24,8 +24,8 @@ class CPointInfoDialog : public CPointDialog {
                      HoverIcon(hover.kind, hover.category), hover.kind == HOVER_POI),
         position_(position) {
     CentreInWorkArea(INFO_DIALOG_WIDTH, INFO_DIALOG_HEIGHT);
-    ShowFixed(road_, hover.road.name);
-    road_.SetVisible(hover.kind == HOVER_ROAD);
+    ShowFixed(road_field_, hover.road.name);
+    road_field_.SetVisible(hover.kind == HOVER_ROAD);
     areas_.SetVisible(hover.kind != HOVER_MAP_POINT);
     for (const int32_t id : HoverAreaIds(map, hover)) {
       FillAdminPath(map.GetAdminSection().GetAreaTable(), id);
@@ -42,9 +42,9 @@ class CPointInfoDialog : public CPointDialog {
   void OnLayout() override {
     constexpr int GAP = 2;
     CPointDialog::OnLayout();
-    road_.SetGeometry(MARGIN, 52, name_.GetRect().x1 + 1 - MARGIN, name_.GetHeight());
+    road_field_.SetGeometry(MARGIN, 52, name_.GetRect().x1 + 1 - MARGIN, name_.GetHeight());
     int top = longitude_.GetRect().y1 + 1 - ACTION_HEIGHT;
-    for (CTextButton* button : {&centre_place_, &centre_point_, &copy_}) {
+    for (CTextButton* button : {&centre_place_button_, &centre_coord_button_, &copy_button_}) {
       PlaceAction(*button, top);
       top -= ACTION_HEIGHT + GAP;
     }
@@ -52,17 +52,17 @@ class CPointInfoDialog : public CPointDialog {
 
   void Paint(CCanvas& canvas) override {
     CPointDialog::Paint(canvas);
-    DrawLabelAbove(canvas, MSG_ROAD_NAME_LABEL, road_);
+    DrawLabelAbove(canvas, MSG_ROAD_NAME_LABEL, road_field_);
   }
 
   void OnChildEvent(CWidget* child, const Event& event) override {
     if (event.type != EVENT_CLICKED || child == &areas_) return;
-    if (child == &copy_) {
+    if (child == &copy_button_) {
       return ClipboardSetText(SignedText(latitude_, position_.latitude) + "; " +
                               SignedText(longitude_, position_.longitude));
     }
-    if (child == &centre_point_) action_ = POINT_ACTION_CENTRE_POINT;
-    if (child == &centre_place_) action_ = POINT_ACTION_CENTRE_PLACE;
+    if (child == &centre_coord_button_) action_ = POINT_ACTION_CENTRE_POINT;
+    if (child == &centre_place_button_) action_ = POINT_ACTION_CENTRE_PLACE;
     Close();
   }
 
@@ -83,10 +83,10 @@ class CPointInfoDialog : public CPointDialog {
   CoordinatePair position_;
   PointAction action_ = POINT_ACTION_NONE;
   CIntArray area_records_;  // by row
-  CEditField road_{this};
-  CTextButton copy_{this, Message(MSG_COPY)};
-  CTextButton centre_point_{this, Message(MSG_CENTER_COORDINATES)};
-  CTextButton centre_place_{this, Message(MSG_CENTER_PLACE)};
+  CEditField road_field_{this};
+  CTextButton copy_button_{this, Message(MSG_COPY)};
+  CTextButton centre_coord_button_{this, Message(MSG_CENTER_COORDINATES)};
+  CTextButton centre_place_button_{this, Message(MSG_CENTER_PLACE)};
 };
 
 }  // namespace

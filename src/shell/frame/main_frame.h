@@ -55,10 +55,12 @@ class CMainFrame : public CModalForm, private CMapViewListener {
   void LanguageCommand();
   void ChangeZoomCommand();
   void SelectRoutePointCommand(bool departure);
+  void SelectPath(bool report);
   void SelectPathIfComplete();
   void CentreOnRoutePoint(bool departure);
   void ToggleTrafficDirections();
-  void ShowRoadSheet(bool show);
+  void ToggleRoadSheet();
+  void HideRoadSheet();
   void EnterNavigation(bool simulate);
   void ShowInformation();
   void ShowUserPoi(int32_t id);

@@ -29,7 +29,7 @@ void CMainFrame::OnMenuCommand(int command) {
     case MENU_CMD_SELECT_DEPARTURE: SelectRoutePointCommand(true); break;
     case MENU_CMD_SELECT_ARRIVAL: SelectRoutePointCommand(false); break;
     case MENU_CMD_SELECT_EXPORT_AREA: SelectExportArea(View()); break;
-    case MENU_CMD_SELECT_PATH: ComputeRoute(Document(), true); break;
+    case MENU_CMD_SELECT_PATH: SelectPath(true); break;
     case MENU_CMD_UNSELECT: Document().Unselect(); break;
     case MENU_CMD_POI_TYPES: RunPoiTypesDialog(); break;
 
@@ -38,7 +38,7 @@ void CMainFrame::OnMenuCommand(int command) {
     case MENU_CMD_CENTER_PATH: CentrePath(View()); break;
     case MENU_CMD_CENTER_PLACE: CentrePlace(View()); break;
     case MENU_CMD_CENTER_GPS: map_view_.CentreOnGps(); break;
-    case MENU_CMD_ROAD_SHEET: ShowRoadSheet(map_panel_.GetLayoutMode() == PANES_FIRST_ONLY); break;
+    case MENU_CMD_ROAD_SHEET: ToggleRoadSheet(); break;
     case MENU_CMD_NAVIGATION: EnterNavigation(false); break;
     case MENU_CMD_NAVIGATION_DEMO: EnterNavigation(true); break;
     case MENU_CMD_CHANGE_ZOOM: ChangeZoomCommand(); break;
@@ -74,7 +74,7 @@ void CMainFrame::OnToolbarToggled(ToolbarToggle toggle) {
     case TOGGLE_ZOOM_INDICATOR: return SetIndicator(if_down(ZOOMBAR_ZOOM));
     case TOGGLE_DEPARTURE_TOOL: return SetRouteTools(down, false);
     case TOGGLE_ARRIVAL_TOOL: return SetRouteTools(false, down);
-    case TOGGLE_ROAD_SHEET: return ShowRoadSheet(down);
+    case TOGGLE_ROAD_SHEET: return down ? ToggleRoadSheet() : HideRoadSheet();
     case TOGGLE_TRAFFIC_DIRECTIONS: return ToggleTrafficDirections();
     default: return;
   }
@@ -121,8 +121,10 @@ void CMainFrame::SelectRoutePointCommand(bool departure) {
   SelectPathIfComplete();
 }
 
+void CMainFrame::SelectPath(bool report) { ComputeRoute(Document(), report); }
+
 void CMainFrame::SelectPathIfComplete() {
-  if (Document().HasDeparture() && Document().HasArrival()) ComputeRoute(Document(), true);
+  if (Document().HasDeparture() && Document().HasArrival()) SelectPath(true);
 }
 
 void CMainFrame::CentreOnRoutePoint(bool departure) {
@@ -138,8 +140,14 @@ void CMainFrame::ToggleTrafficDirections() {
   UpdateTrafficDirections();
 }
 
-void CMainFrame::ShowRoadSheet(bool show) {
-  map_panel_.SetLayoutMode(show ? PANES_SWAPPED : PANES_FIRST_ONLY);
+void CMainFrame::ToggleRoadSheet() {
+  const bool hidden = map_panel_.GetLayoutMode() == PANES_FIRST_ONLY;
+  map_panel_.SetLayoutMode(hidden ? PANES_SWAPPED : PANES_FIRST_ONLY);
+  UpdateRoadSheetToggle();
+}
+
+void CMainFrame::HideRoadSheet() {
+  map_panel_.SetLayoutMode(PANES_FIRST_ONLY);
   UpdateRoadSheetToggle();
 }
 

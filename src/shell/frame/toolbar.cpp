@@ -69,6 +69,10 @@ void CToolbar::UpdateGpsStatus() {
   if (GpsReceiverExists() && GetGpsReceiver().GetFix(state, fix)) {
     value = fix.satellites_valid ? fix.satellites_used : 0;
   }
+  SetGpsValue(value);
+}
+
+void CToolbar::SetGpsValue(int value) {
   if (std::exchange(gps_value_, value) != value) Repaint();
 }
 

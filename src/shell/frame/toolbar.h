@@ -57,6 +57,8 @@ class CToolbar : public CWidget {
 
   ObjectRef<CImageButton> AddButton(int x, const ResourceBitmap* image);
   void UpdateGpsStatus();
+  // Repaints when the value changes.
+  void SetGpsValue(int value);
   void PaintGpsStatus(CCanvas& canvas, const Rect& box) const;
 
   std::array<ObjectRef<CImageButton>, ACTION_COUNT> actions_;
