@@ -143,6 +143,26 @@ TEST_F(ContainerFileTest, ReadsBackAtRandomOffsetsFromBlocksOfAllThreeKinds) {
   EXPECT_FALSE(file->IsOpen());
 }
 
+TEST_F(ContainerFileTest, DecodesOnlyTheBlocksThatAStoreReads) {
+  ASSERT_TRUE(Write(65, /*zlib_allowed=*/true));
+  const auto container = MakeRef<MemoryStream>(ReadFileBytes(file_));
+  const auto reader = OpenContainerFile(container);
+  container->reads.clear();
+  // All twelve blocks lie in one block of the cache.
+  const auto packed = StoreOpenPacked(reader, 2 * 131072, 131072);
+  EXPECT_EQ(BytesAt(*packed->Device(), {66, 20000}, 2), BytesAt(*store_->Device(), {66, 20000}, 2));
+
+  // The trailer and the directory, stream 0, the two bytes: each read is one stored block.
+  std::vector<int32_t> blocks;
+  for (const auto& [offset, length] : container->reads) {
+    int32_t block = 0;
+    while (reader->BlockOffset(block) < offset) ++block;
+    EXPECT_EQ(reader->BlockOffset(block + 1) - offset, length);
+    blocks.push_back(block);
+  }
+  EXPECT_EQ(blocks, (std::vector<int32_t>{11, 0, 9}));
+}
+
 TEST_F(ContainerFileTest, UsesOneMethodWithoutSegmentsOrWithoutZlib) {
   ASSERT_TRUE(Write(67, /*zlib_allowed=*/true));
   EXPECT_EQ(MethodBits(), 0u);

@@ -1,4 +1,5 @@
 #include <map>
+#include <numeric>
 
 #include "store/store_fixture.h"
 #include "support/privileges.h"
@@ -164,6 +165,44 @@ TEST(BlockCache, ReplacesTheOldestLoadAndNeverLengthensTheFile) {
   std::fill_n(cache.GetBlockForWriting(2), 2, 7);
   cache.FlushAll();
   EXPECT_EQ(file->bytes, (Bytes{0, 0, 1, 1, 7}));
+}
+
+TEST(BlockCache, ReadsInPiecesOnlyWhatIsUsedAndEachPieceOnce) {
+  // Blocks of 16 bytes in pieces of 4; the file ends halfway through block 2.
+  Bytes bytes(40);
+  std::iota(bytes.begin(), bytes.end(), 1);
+  const auto file = MakeRef<MemoryStream>(bytes);
+  CBlockCache cache(file, 16, 2, 4);
+  const ResidentBlocks resident = cache.Resident();
+  using Reads = std::vector<std::pair<int64_t, int32_t>>;
+  const auto reads_of = [&](auto&& work) {
+    file->reads.clear();
+    work();
+    return file->reads;
+  };
+
+  EXPECT_EQ(reads_of([&] { EXPECT_EQ(cache.GetBytes(0, 5, 2)[6], 7); }), (Reads{{4, 4}}));
+  EXPECT_EQ(reads_of([&] { cache.GetBytes(0, 4, 8); }), (Reads{{8, 4}}));
+  EXPECT_EQ(reads_of([&] { EXPECT_TRUE(std::equal(&bytes[0], &bytes[16], cache.GetBlock(0))); }),
+            (Reads{{0, 4}, {12, 4}}));
+  EXPECT_EQ(reads_of([&] { cache.GetBlock(0); }), Reads{});
+  // Pieces beyond the end of the file are zero and cost no read.
+  EXPECT_EQ(reads_of([&] { EXPECT_EQ(cache.GetBytes(2, 0, 16)[12], 0); }), (Reads{{32, 8}}));
+
+  // The view shows each piece that has been read as a block.
+  EXPECT_EQ(resident.block_size, 4u);
+  EXPECT_EQ(*resident.Find(36, 4), 37);
+  EXPECT_EQ(resident.Find(16, 4), nullptr);
+  // Block 1 takes the entry of block 0, the oldest, whose pieces are forgotten.
+  cache.GetBytes(1, 4, 4);
+  EXPECT_EQ(resident.Find(0, 4), nullptr);
+  EXPECT_EQ(reads_of([&] { cache.GetBytes(0, 0, 1); }), (Reads{{0, 4}}));
+
+  // A block to be written is read whole first, so that writing it back keeps its other bytes.
+  EXPECT_EQ(reads_of([&] { cache.GetBlockForWriting(1)[0] = 0; }), (Reads{{16, 4}, {24, 8}}));
+  cache.FlushAll();
+  bytes[16] = 0;
+  EXPECT_EQ(file->bytes, bytes);
 }
 
 }  // namespace

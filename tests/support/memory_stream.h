@@ -24,6 +24,7 @@ class MemoryStream : public CStream {
     position_ = std::min(position_, size);
   }
   int32_t Read(void* buffer, int32_t count) override {
+    reads.emplace_back(position_, count);
     count = static_cast<int32_t>(std::min<int64_t>(count, Size() - position_));
     std::copy_n(bytes.begin() + position_, count, static_cast<uint8_t*>(buffer));
     position_ += count;
@@ -39,6 +40,7 @@ class MemoryStream : public CStream {
 
   std::vector<uint8_t> bytes;
   int read_count = 0;
+  std::vector<std::pair<int64_t, int32_t>> reads;  // Where each read started, and what it asked.
   bool closed = false;
 
  private:

@@ -26,6 +26,11 @@ class CStream : public CObject {
   virtual void Write(const void* buffer, int32_t count) = 0;
 
   virtual void Close() = 0;
+
+  // A stream that makes its bytes a block at a time, decompressing them, gives the size of those
+  // blocks: a read that starts and ends at their edges decodes nothing it does not return. 0 for
+  // a stream whose reads cost by their length alone.
+  virtual int32_t ReadBlockSize() const { return 0; }
 };
 
 inline bool StreamAtEnd(const CStream& stream) { return stream.Position() == stream.Size(); }

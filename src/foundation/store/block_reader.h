@@ -33,6 +33,7 @@ class CBlockReader final : public CStream {
   int32_t Read(void* buffer, int32_t count) override;
   // Closes the container.
   void Close() override { container_->Close(); }
+  int32_t ReadBlockSize() const override { return header_.block_size; }
 
   // Refused.
   void SetSize(int64_t size) override;

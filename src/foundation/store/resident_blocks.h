@@ -4,7 +4,8 @@
 
 namespace tarnwick {
 
-// A look into a block cache that costs no call: which blocks of a file are in memory right now.
+// A look into a block cache that costs no call: which blocks of a file are in memory right now. A
+// cache that reads its blocks in pieces shows each piece as a block of its own.
 struct ResidentBlocks {
   // The `length` bytes at `offset`, which must lie inside the file; null unless one resident block
   // holds them all. The pointer is good until the cache loads another block.
