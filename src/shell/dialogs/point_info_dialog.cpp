@@ -1,6 +1,7 @@
 #include "shell/dialogs/point_info_dialog.h"
 
 #include "dialogs/common/point_dialog.h"
+#include "engine/search/area_tree.h"
 #include "foundation/core/text.h"
 #include "gui/services/host_services.h"
 #include "mapdb/places/admin_area_section.h"
