@@ -11,6 +11,7 @@ namespace tarnwick::sample {
 
 // A place in the honeycomb: q counts to the east, r to the north-east.
 struct Site {
+  // Clang-tidy takes the zero of a defaulted comparison's result for a null pointer.
   friend auto operator<=>(Site, Site) = default;  // NOLINT(modernize-use-nullptr)
 
   int q = 0;

@@ -20,6 +20,7 @@ Line Curve(Vec a, Vec leaving, Vec b, Vec arriving, double step) {
   const double length = Length(b - a);
   const Vec after_a = a + leaving * (length / 3);
   const Vec before_b = b - arriving * (length / 3);
+  // A length is never negative, so adding a half and cutting off rounds to the nearest count.
   // NOLINTNEXTLINE(bugprone-incorrect-roundings)
   const int steps = std::max(1, static_cast<int>(length / step + 0.5));
   Line line;

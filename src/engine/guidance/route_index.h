@@ -22,7 +22,9 @@ class CRouteIndex : public CObject {
 
  private:
   struct Occurrence {
-    friend auto operator<=>(const Occurrence&, const Occurrence&) = default;  // NOLINT
+    // Clang-tidy takes the zero of a defaulted comparison's result for a null pointer.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
+    friend auto operator<=>(const Occurrence&, const Occurrence&) = default;
 
     int32_t segment = 0;
     int32_t element = 0;

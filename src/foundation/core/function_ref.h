@@ -13,6 +13,7 @@ class FunctionRef;
 template <typename Result, typename... Args>
 class FunctionRef<Result(Args...)> {
  public:
+  // Clang-tidy overlooks the constraint, which leaves copying a FunctionRef to the language.
   template <typename Callable>
   requires(std::is_invocable_r_v<Result, Callable&, Args...> &&
            !std::is_same_v<std::remove_cvref_t<Callable>, FunctionRef>)

@@ -25,9 +25,7 @@ class CObject {
   CObject() = default;
   // The count belongs to the object's identity, not to its value.
   CObject(const CObject&) {}
-  CObject& operator=(const CObject&) {
-    return *this;
-  }  // NOLINT(bugprone-unhandled-self-assignment)
+  CObject& operator=(const CObject&) { return *this; }
   virtual ~CObject() = default;
 
   int RefCount() const { return ref_count_; }

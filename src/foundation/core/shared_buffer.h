@@ -20,7 +20,7 @@ class SharedBuffer {
     static_assert(alignof(T) <= alignof(Header));
     if (count < 0) RaiseFatalError(FATAL_OUT_OF_MEMORY);  // a size that overflowed
     if (count == 0) return;
-    auto* header = static_cast<Header*>(MemAlloc(sizeof(Header) + count * sizeof(T)));  // NOLINT
+    auto* header = static_cast<Header*>(MemAlloc(sizeof(Header) + count * sizeof(T)));
     header->references = 1;
     data_ = reinterpret_cast<T*>(header + 1);
     std::uninitialized_value_construct_n(data_, count);
