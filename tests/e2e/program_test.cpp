@@ -1,7 +1,11 @@
 // The real program on a real display.
 #include <gmock/gmock.h>
 
+#include <X11/Xlib.h>
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdio>
 
 #include "dialogs/navigation/navigation_text.h"
 #include "foundation/core/fatal.h"
@@ -124,16 +128,28 @@ TEST_F(Program, TheNextStartShowsTheSameViewAndRoute) {
 TEST_F(Program, ASecondStartEndsAtOnceAndAKilledProgramStartsAgain) {
   LaunchAndChooseTheMap();
   ASSERT_TRUE(program.WaitForText("NO GPS"));
+
+  // Another program's window covers it, until a second start, which shows no window of its own and
+  // touches no file, brings it back to the front.
+  const auto other = program.display.Start([] {
+    Display* connection = XOpenDisplay(nullptr);
+    const Window cover = XCreateSimpleWindow(connection, DefaultRootWindow(connection), 0, 0, 900,
+                                             700, 0, 0, 0xFF0000);
+    Atom close = XInternAtom(connection, "WM_DELETE_WINDOW", False);
+    XSetWMProtocols(connection, cover, &close, 1);
+    XMapRaised(connection, cover);
+    XSync(connection, False);
+    std::printf("shown;");
+    std::fflush(stdout);
+    for (;;) pause();
+  });
+  ASSERT_TRUE(other->WaitForOutput("shown;"));
+  ASSERT_NE(program.display.Windows().back().id, program.window.id);
   const auto files = Files();
   EXPECT_EQ(program.Spawn()->WaitForExit(), 0);
   EXPECT_EQ(Files(), files);
-  EXPECT_EQ(program.display.Windows().size(), 1u);
-
-  // Another program's window covers it, until a second start brings it back to the front.
-  const auto other = program.display.Start({"display", "-size", "900x700", "xc:red"});
-  ASSERT_TRUE(Eventually([&] { return program.display.Windows().back().id != program.window.id; }));
-  EXPECT_EQ(program.Spawn()->WaitForExit(), 0);
   EXPECT_TRUE(Eventually([&] { return program.display.Windows().back().id == program.window.id; }));
+  EXPECT_EQ(program.display.Windows().size(), 2u);
   other->Signal(SIGTERM);
 
   program.process->Signal(SIGKILL);
