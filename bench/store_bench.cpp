@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bench.h"
+#include "foundation/store/container_file.h"
 #include "foundation/store/multi_part_stream.h"
 #include "foundation/store/nrv2e_compressor.h"
 #include "foundation/store/nrv2e_decoder.h"
@@ -98,10 +99,12 @@ BENCH(read_records) {
   written.Create(paged, RECORD_SIZE);
   written.AppendRange(records);
 
+  // Packed as a map is, so that the cache shows the pieces it fills one container block at a time.
   CMultiPartStream image(paged);
-  const auto file = MakeRef<MemoryStream>(Bytes(image.Size()));
-  image.Read(file->bytes.data(), static_cast<int32_t>(image.Size()));
-  const auto packed = StoreOpenPacked(file, PACKED_CACHE_BYTES, PACKED_CACHE_BLOCK_SIZE);
+  const auto container = MakeRef<MemoryStream>();
+  CBlockWriter({}).WriteFile(image, CONTAINER_BLOCK_SIZE, nullptr, *container);
+  const auto packed =
+      StoreOpenPacked(OpenContainerFile(container), PACKED_CACHE_BYTES, PACKED_CACHE_BLOCK_SIZE);
 
   std::mt19937 random(2);
   std::vector<int32_t> order(2000000);
