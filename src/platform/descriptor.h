@@ -1,4 +1,4 @@
-// Helpers for file descriptors, used inside the platform layer only.
+// File descriptor utilities, used inside the platform layer only.
 #pragma once
 
 #include <sys/file.h>
