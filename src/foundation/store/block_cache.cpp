@@ -48,7 +48,7 @@ CBlockCache::~CBlockCache() {
 
 void CBlockCache::ClearBlock(int32_t block) {
   std::memset(blocks_[block] != nullptr ? blocks_[block] : TakeEntry(block), 0, block_size_);
-  MarkRead(block);
+  if (ReadsPieces()) MarkRead(block, block * pieces_per_block_, (block + 1) * pieces_per_block_);
   dirty_[block] = true;
 }
 
@@ -87,11 +87,19 @@ ResidentBlocks CBlockCache::Resident() const {
 
 uint8_t* CBlockCache::LoadBlock(int32_t block) {
   uint8_t* const bytes = TakeEntry(block);
-  stream_->Seek(OffsetOf(block));
-  const int32_t length = stream_->Read(bytes, block_size_);
-  if (length < 0) RaiseFatalError(FATAL_FILE_ERROR);
-  std::memset(bytes + length, 0, block_size_ - length);
+  ReadFromStream(OffsetOf(block), bytes, block_size_);
   return bytes;
+}
+
+void CBlockCache::ReadFromStream(int64_t offset, uint8_t* bytes, int32_t length) {
+  int32_t read = 0;
+  if (offset < stream_->Size()) {
+    stream_->Seek(offset);
+    read = stream_->Read(bytes,
+                         static_cast<int32_t>(std::min<int64_t>(length, stream_->Size() - offset)));
+    if (read < 0) RaiseFatalError(FATAL_FILE_ERROR);
+  }
+  std::memset(bytes + read, 0, length - read);
 }
 
 uint8_t* CBlockCache::ReadPieces(int32_t block, int32_t start, int32_t length) {
@@ -113,28 +121,15 @@ uint8_t* CBlockCache::ReadPieces(int32_t block, int32_t start, int32_t length) {
 }
 
 void CBlockCache::ReadRun(int32_t block, int32_t first, int32_t end) {
-  uint8_t* const bytes =
-      blocks_[block] + static_cast<size_t>(first - block * pieces_per_block_) * piece_size_;
-  const int64_t offset = OffsetOf(block) + (bytes - blocks_[block]);
-  const int32_t wanted = (end - first) * piece_size_;
-  int32_t length = 0;
-  if (offset < stream_->Size()) {
-    stream_->Seek(offset);
-    length = stream_->Read(
-        bytes, static_cast<int32_t>(std::min<int64_t>(wanted, stream_->Size() - offset)));
-    if (length < 0) RaiseFatalError(FATAL_FILE_ERROR);
-  }
-  std::memset(bytes + length, 0, wanted - length);
-  for (int32_t piece = first; piece < end; ++piece) {
-    pieces_[piece] = bytes + static_cast<size_t>(piece - first) * piece_size_;
-  }
+  const int32_t start = (first - block * pieces_per_block_) * piece_size_;
+  ReadFromStream(OffsetOf(block) + start, blocks_[block] + start, (end - first) * piece_size_);
+  MarkRead(block, first, end);
 }
 
-void CBlockCache::MarkRead(int32_t block) {
-  if (!ReadsPieces()) return;
-  for (int32_t piece = 0; piece < pieces_per_block_; ++piece) {
-    pieces_[block * pieces_per_block_ + piece] =
-        blocks_[block] + static_cast<size_t>(piece) * piece_size_;
+void CBlockCache::MarkRead(int32_t block, int32_t first, int32_t end) {
+  const int32_t base = block * pieces_per_block_;
+  for (int32_t piece = first; piece < end; ++piece) {
+    pieces_[piece] = blocks_[block] + static_cast<size_t>(piece - base) * piece_size_;
   }
 }
 

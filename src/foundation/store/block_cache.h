@@ -69,12 +69,15 @@ class CBlockCache : public CObject {
     return bytes != nullptr ? bytes : LoadBlock(block);
   }
   uint8_t* LoadBlock(int32_t block);
+  // Bytes beyond the end of the stream read as zero.
+  void ReadFromStream(int64_t offset, uint8_t* bytes, int32_t length);
   uint8_t* ReadPieces(int32_t block, int32_t start, int32_t length);
   // Reads the pieces from `first` to before `end`, all of one block, into the block's entry.
   void ReadRun(int32_t block, int32_t first, int32_t end);
   uint8_t* TakeEntry(int32_t block);
   void Evict(int32_t entry);
-  void MarkRead(int32_t block);
+  // Points the pieces from `first` to before `end`, all of one block, at the block's entry.
+  void MarkRead(int32_t block, int32_t first, int32_t end);
   void ReservePieces(size_t count);
   int64_t OffsetOf(int32_t block) const { return int64_t{block} * block_size_; }
   size_t MemorySize() const { return static_cast<size_t>(entries_.Count()) * block_size_; }
