@@ -28,6 +28,12 @@ std::optional<char> TakeCodePageCharacter(std::string_view& utf8) {
   return code_point ? UnicodeToCodePage(*code_point) : std::nullopt;
 }
 
+std::string Utf8Of(std::string_view text) {
+  std::string utf8;
+  for (const char character : text) AppendUtf8(utf8, CodePageToUnicode(character));
+  return utf8;
+}
+
 }  // namespace
 
 char16_t CodePageToUnicode(char character) {
@@ -44,11 +50,7 @@ std::optional<char> UnicodeToCodePage(char32_t code_point) {
   return static_cast<char>(FIRST_SPECIAL + (found - SPECIALS.begin()));
 }
 
-std::string ToUtf8(const String& text) {
-  std::string utf8;
-  for (const char character : text) AppendUtf8(utf8, CodePageToUnicode(character));
-  return utf8;
-}
+std::string ToUtf8(const String& text) { return Utf8Of(text.View()); }
 
 String FromUtf8(std::string_view utf8) {
   String text;
@@ -67,7 +69,7 @@ std::optional<String> FromUtf8Exactly(std::string_view utf8) {
 }
 
 std::string ToNativeText(const String& text) {
-  return ToUtf8(String(text.View().substr(0, text.View().find('\0'))));
+  return Utf8Of(text.View().substr(0, text.View().find('\0')));
 }
 
 String FromNativeText(std::string_view utf8) { return FromUtf8(utf8.substr(0, utf8.find('\0'))); }
