@@ -158,7 +158,7 @@ TEST(BlockCache, ReplacesTheOldestLoadAndNeverLengthensTheFile) {
   std::vector<int> loads;
   for (const int32_t block : {0, 1, 0, 2, 1, 0}) {
     EXPECT_EQ(cache.GetBlock(block)[0], block);
-    loads.push_back(file->read_count);
+    loads.push_back(static_cast<int>(file->reads.size()));
   }
   EXPECT_EQ(loads, (std::vector{1, 2, 2, 3, 3, 4}));
 

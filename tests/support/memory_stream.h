@@ -28,7 +28,6 @@ class MemoryStream : public CStream {
     count = static_cast<int32_t>(std::min<int64_t>(count, Size() - position_));
     std::copy_n(bytes.begin() + position_, count, static_cast<uint8_t*>(buffer));
     position_ += count;
-    ++read_count;
     return count;
   }
   void Write(const void* buffer, int32_t count) override {
@@ -39,7 +38,6 @@ class MemoryStream : public CStream {
   void Close() override { closed = true; }
 
   std::vector<uint8_t> bytes;
-  int read_count = 0;
   std::vector<std::pair<int64_t, int32_t>> reads;  // Where each read started, and what it asked.
   bool closed = false;
 
