@@ -18,7 +18,7 @@ class CSearchContext {
 
   // Replaces the tree by its roots.
   void StartFromArrival(const PositionEntryList& arrival);
-  // Both grow the tree, and are false when the user cancelled; the state is then of no use.
+  // These grow the tree, and are false when the user cancelled; the state is then of no use.
   // This one, over the whole network.
   bool Run();
   // These two, until they reach some way of leaving the departure: a position on the network, or
