@@ -28,7 +28,7 @@ find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
-find_program(MOLD mold)
-if(MOLD)
-  add_link_options(-fuse-ld=mold)
-endif()
+# Programs are linked with the system's GNU ld, which takes well under a second for each. The faster
+# mold and lld of Debian 12 both put the thread-local segment, and mold also the start of the
+# read-only-after-relocation range, outside the loaded segments, and depending on its sizes the
+# loader then refuses a program; scripts/check-segments tells.

@@ -75,6 +75,19 @@ TEST_F(PreferencesFile, HasItsLayoutAndRestoresEverything) {
   EXPECT_EQ(Save(), bytes);
 }
 
+TEST_F(PreferencesFile, KeepsTheLongestPathByteForByte) {
+  String path;
+  for (int i = 0; i < MAX_LAST_MAP_PATH_LENGTH; ++i) path.AppendChar(static_cast<char>('!' + i % 90));
+  SetLastMapPath(path);
+  const std::vector<uint8_t> bytes = Save();
+  for (int i = 0; i < MAX_LAST_MAP_PATH_LENGTH; ++i) ASSERT_EQ(bytes[4 + i], '!' + i % 90) << i;
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 264, bytes.begin() + 272),
+            (std::vector<uint8_t>{0, 0, 0, 0, 4, 1, 0, 0}));
+  GetPreferences() = {};
+  EXPECT_EQ(Load(bytes).lastMapPathLength, MAX_LAST_MAP_PATH_LENGTH);
+  EXPECT_EQ(GetLastMapPath(), path);
+}
+
 TEST_F(PreferencesFile, AFieldOutOfRangeTakesItsDefault) {
   GetPreferences().placeSearchGroup = true;
   const Preferences expected = GetPreferences();

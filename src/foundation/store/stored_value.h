@@ -60,10 +60,13 @@ concept SelfCoded = requires(std::span<const uint8_t, T::STORED_SIZE> bytes) {
 
 inline auto FieldsOf(Point& point) { return std::tie(point.x, point.y); }
 inline auto FieldsOf(Rect& rect) { return std::tie(rect.x0, rect.y0, rect.x1, rect.y1); }
+// Arrays are coded element by element in a loop: unfolded into a field list, a long array of
+// characters would become one inlined reference per element.
+template <typename T>
+inline constexpr bool IS_ARRAY = false;
 template <typename T, size_t N>
-auto FieldsOf(std::array<T, N>& values) {
-  return std::apply([](auto&... value) { return std::tie(value...); }, values);
-}
+inline constexpr bool IS_ARRAY<std::array<T, N>> = true;
+
 template <typename T>
 auto FieldsOf(T& record) -> decltype(record.Fields()) {
   return record.Fields();
@@ -77,6 +80,8 @@ constexpr int SizeOf() {
     return T::RESERVED_SIZE;
   } else if constexpr (SelfCoded<T>) {
     return T::STORED_SIZE;
+  } else if constexpr (IS_ARRAY<T>) {
+    return static_cast<int>(std::tuple_size_v<T>) * SizeOf<typename T::value_type>();
   } else {
     using List = decltype(FieldsOf(std::declval<T&>()));
     return []<typename... F>(std::tuple<F...>*) {
@@ -96,6 +101,11 @@ template <typename T>
     std::memcpy(&value, bytes, sizeof(T));
   } else if constexpr (SelfCoded<T>) {
     value = T::Decode(std::span<const uint8_t, T::STORED_SIZE>(bytes, T::STORED_SIZE));
+  } else if constexpr (IS_ARRAY<T>) {
+    for (auto& element : value) {
+      DecodeInto(bytes, element);
+      bytes += SIZE<decltype(element)>;
+    }
   } else if constexpr (!Gap<T>) {
     std::apply(
         [&](auto&... field) { ((DecodeInto(bytes, field), bytes += SIZE<decltype(field)>), ...); },
@@ -112,6 +122,11 @@ template <std::endian ORDER, typename T>
   } else if constexpr (SelfCoded<T>) {
     static_assert(ORDER == std::endian::little, "only a field list can change its byte order");
     value.Encode(std::span<uint8_t, T::STORED_SIZE>(bytes, T::STORED_SIZE));
+  } else if constexpr (IS_ARRAY<T>) {
+    for (const auto& element : value) {
+      EncodeInto<ORDER>(bytes, element);
+      bytes += SIZE<decltype(element)>;
+    }
   } else if constexpr (!Gap<T>) {
     std::apply(
         [&](auto&... field) {
