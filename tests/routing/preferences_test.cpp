@@ -77,7 +77,8 @@ TEST_F(PreferencesFile, HasItsLayoutAndRestoresEverything) {
 
 TEST_F(PreferencesFile, KeepsTheLongestPathByteForByte) {
   String path;
-  for (int i = 0; i < MAX_LAST_MAP_PATH_LENGTH; ++i) path.AppendChar(static_cast<char>('!' + i % 90));
+  for (int i = 0; i < MAX_LAST_MAP_PATH_LENGTH; ++i)
+    path.AppendChar(static_cast<char>('!' + i % 90));
   SetLastMapPath(path);
   const std::vector<uint8_t> bytes = Save();
   for (int i = 0; i < MAX_LAST_MAP_PATH_LENGTH; ++i) ASSERT_EQ(bytes[4 + i], '!' + i % 90) << i;

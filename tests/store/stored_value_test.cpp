@@ -30,11 +30,10 @@ TEST(StoredValue, ArraysAreElementAfterElementInEitherByteOrder) {
                          .words = {0x0102, -2, 0x7F00},
                          .flags = {false, true},
                          .corners = {Point{1, -1}, Point{0x01020304, 0}}};
-  const std::vector<uint8_t> little = {7,    0,    2,    1,    0xFE, 0xFF, 0, 0x7F, 0, 1,
-                                       1,    0,    0,    0,    0xFF, 0xFF, 0xFF, 0xFF,
-                                       4,    3,    2,    1,    0,    0,    0,    0};
-  const std::vector<uint8_t> big = {7, 0, 1, 2, 0xFF, 0xFE, 0x7F, 0,    0,    1,    0,    0,    0,
-                                    1, 0xFF, 0xFF, 0xFF, 0xFF, 1, 2, 3, 4, 0, 0, 0, 0};
+  const std::vector<uint8_t> little = {7, 0,    2,    1,    0xFE, 0xFF, 0, 0x7F, 0, 1, 1, 0, 0,
+                                       0, 0xFF, 0xFF, 0xFF, 0xFF, 4,    3, 2,    1, 0, 0, 0, 0};
+  const std::vector<uint8_t> big = {7, 0,    1,    2,    0xFF, 0xFE, 0x7F, 0, 0, 1, 0, 0, 0,
+                                    1, 0xFF, 0xFF, 0xFF, 0xFF, 1,    2,    3, 4, 0, 0, 0, 0};
   EXPECT_EQ(Encoded<std::endian::little>(sample), little);
   EXPECT_EQ(Encoded<std::endian::big>(sample), big);
   EXPECT_TRUE(DecodeStored<Sample>(little.data()) == sample);
