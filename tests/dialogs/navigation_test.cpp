@@ -6,9 +6,11 @@
 #include "dialogs/popup_rows.h"
 #include "dialogs/settings_fixture.h"
 #include "engine/road_sheet/duration_text.h"
+#include "engine/road_sheet/road_sheet_builder.h"
 #include "foundation/core/progress.h"
 #include "foundation/locale/built_in_images.h"
 #include "gui/graphics/image.h"
+#include "platform/clock.h"
 #include "support/maps/driving_school.h"
 #include "support/maps/open_document.h"
 #include "support/nmea_line.h"
@@ -146,6 +148,39 @@ TEST_F(Navigation, TheDemoDrivesToTheArrivalAndGivesTheDocumentBack) {
   document->Remove(&main_view);
 }
 
+// Each line of the road sheet with its road, length and times.
+std::vector<std::string> RoadSheetOf(const CMapDocument& document) {
+  std::vector<std::string> lines;
+  const CRoadSheet sheet = CRoadSheetBuilder::Build(
+      CurrentRouteOptions(), document.GetMapDatabase(), *document.GetRoute());
+  for (const ObjectRef<CRoadSheetStep>& step : sheet) {
+    lines.push_back(ToUtf8(InstructionText(*step)) + " " + ToUtf8(step->road_name) + " " +
+                    std::to_string(step->metres) + " m " + std::to_string(step->seconds) + " s " +
+                    std::to_string(step->seconds_before) + " s before");
+  }
+  return lines;
+}
+
+TEST_F(Navigation, TheDemoDrivesTheUsersRouteAndLeavesItAsPlanned) {
+  // Near the end of the street, where the vehicle is matched to no road for its first metres.
+  document.PlanRoute(At({4, 0}), At(DrivingSchool::END));
+  const NetworkPosition departure = document->GetDeparture();
+  const NetworkPosition arrival = document->GetArrival();
+  const auto route = document->GetRoute();
+  const std::vector<std::string> sheet = RoadSheetOf(*document.Get());
+  for (const int seconds : {5, 250}) {
+    Start(true);
+    for (int tick = 0; tick < seconds * 2; ++tick) ui.Advance(500);
+    EXPECT_EQ(Pictogram(), PICTOGRAM_LEFT) << "the first turn, also on the second lap";
+    ui.Click(CLOSE_BUTTON);
+    ASSERT_EQ(ui.ModalDepth(), 0);
+    EXPECT_EQ(document->GetRoute(), route) << seconds;
+    EXPECT_EQ(document->GetDeparture(), departure);
+    EXPECT_EQ(document->GetArrival(), arrival);
+    EXPECT_EQ(RoadSheetOf(*document.Get()), sheet);
+  }
+}
+
 TEST_F(Navigation, ThePanelSaysWhyThereIsNoGuidanceInEveryLanguage) {
   for (int language = 0; language < LANGUAGE_COUNT; ++language) {
     SetMessageLanguage(language);
@@ -278,10 +313,10 @@ TEST_F(Navigation, ZoomsTowardsTheManoeuvreUnlessTheUserJustDid) {
 
 class CancelledProgress : public CProgress {
  public:
-  static inline int begun = 0;
+  static inline std::vector<uint32_t> begun;  // the tick counts
 
   static ObjectRef<CProgress> Begin(int /*maximum*/, const char* /*title*/) {
-    ++begun;
+    begun.push_back(OsTickCount());
     return MakeRef<CancelledProgress>();
   }
   bool SetProgress(int /*value*/) override { return false; }
@@ -297,13 +332,25 @@ TEST_F(NavigationInTheCountry, ACancelledCalculationIsNotBegunAgainForFiveSecond
   document->GetRouteCalculator().Invalidate();
   const ProgressFactory previous = SetProgressFactory(CancelledProgress::Begin);
   ui.Start([&] { RunNavigation(document.Get(), true); });
-  for (int tick = 0; tick < 20 && CancelledProgress::begun == 0; ++tick) ui.Advance(500);
-  ui.Advance(4500);
-  EXPECT_EQ(CancelledProgress::begun, 1);
+  ui.Advance(500);
+  // The demonstration follows the route until other options ask for a new one.
+  EXPECT_THAT(CancelledProgress::begun, ElementsAre());
+  ui.RightClick({100, 40});
+  ui.Click("Parameters...");
+  ui.Click("Path");
+  ui.Click("Km/h");
+  ui.Click("Mph");
+  ui.Click("OK");
+  const std::vector<uint32_t>& begun = CancelledProgress::begun;
+  for (int tick = 0; tick < 40 && begun.size() < 2; ++tick) ui.Advance(500);
+  ASSERT_EQ(begun.size(), 2u);
   EXPECT_FALSE(document->GetRoute());
+  // The next tick after the hold; ticks come 500 to 625 ms apart.
+  EXPECT_GE(begun[1] - begun[0], 5000u);
+  EXPECT_LT(begun[1] - begun[0], 5625u);
 
   SetProgressFactory(previous);
-  ui.Advance(4500);
+  ui.Advance(5500);
   EXPECT_TRUE(document->GetRoute());
   ui.SaveScreenshot("navigation-country");
   ui.Quit();

@@ -26,7 +26,7 @@ class Guide : public CGuidanceListener {
  public:
   explicit Guide(const OpenDocument& document) {
     model->Attach(document.Get());
-    engine.SetDocument(document.Get());
+    engine.SetDocument(document.Get(), false);
     SetModel(model);
   }
   virtual ~Guide() = default;

@@ -57,7 +57,9 @@ TEST_F(RouteSimulation, DrivesAtEachRoadsSpeedAndStartsOver) {
   EXPECT_EQ(After(11'000), map.At(200, 300));
   EXPECT_EQ(After(0), map.At(200, 300));
   EXPECT_NEAR(fix.course, PI, 1e-9);
+  EXPECT_EQ(simulation.GetLap(), 0);
   EXPECT_EQ(After(1000), map.At(60, 0));
+  EXPECT_EQ(simulation.GetLap(), 1);
   EXPECT_EQ(After(100'000 * 30'000u + 1000), map.At(200, 300));
 
   CurrentRouteSettings()->routeOptions.vehicle = VEHICLE_PEDESTRIAN;

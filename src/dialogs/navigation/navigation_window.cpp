@@ -68,7 +68,8 @@ void CNavigationWindow::AttachParts() {
   settings.routeOptions.vehicle = VEHICLE_CAR;
   settings.routeOptions.calculationKind = ROUTE_QUICKEST;
   document_->SetPedestrian(false);
-  engine_.SetDocument(document_);
+  // Only a real vehicle needs a route of its own; the demonstration drives the user's.
+  engine_.SetDocument(document_, simulate_);
   off_road_hold_.End();
 
   map_view_.AttachMap(document_);
@@ -94,6 +95,12 @@ void CNavigationWindow::Tick() {
   GpsState state = GPS_STATE_OFF;
   NavFix fix;
   const bool received = simulate_ ? simulation_.GetFix(state, fix) : locator_.GetFix(state, fix);
+  // Back at the departure, the demonstration follows the route from its start again instead of
+  // calculating a new one from there.
+  if (simulate_ && simulation_.GetLap() != lap_) {
+    lap_ = simulation_.GetLap();
+    engine_.SetDocument(document_, true);
+  }
   panel_.SetFix(received, fix);
   if (state < GPS_STATE_PORT_OPEN) {
     model_->SetStatus(GUIDANCE_NO_GPS_PORT);

@@ -18,9 +18,15 @@ constexpr int STEPS_AHEAD = 2;
 
 }  // namespace
 
-void CGuidanceEngine::SetDocument(const ObjectRef<CMapDocument>& document) {
+void CGuidanceEngine::SetDocument(const ObjectRef<CMapDocument>& document, bool keep_route) {
   document_ = document;
-  Reset();
+  if (!keep_route) return Reset();
+  match_ = {};
+  next_step_ = nullptr;
+  needs_reset_ = true;
+  if (document_ && document_->GetRoute()) {
+    route_index_.Build(document_->GetMapDatabase(), *document_->GetRoute());
+  }
 }
 
 void CGuidanceEngine::Reset() {

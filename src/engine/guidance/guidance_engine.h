@@ -24,8 +24,11 @@ inline constexpr GuideFlags GUIDE_OFF_ROAD = 16;  // the user cancelled the calc
 // route, the engine calculates a new route from there to the document's arrival.
 class CGuidanceEngine : public CObject {
  public:
-  // Both remove the document's route: guidance begins with its own, from the vehicle's position.
-  void SetDocument(const ObjectRef<CMapDocument>& document);
+  // A drive along the document's route, such as the demonstration, keeps the route, and leaves it
+  // as the user planned it while the vehicle stays on it. Guidance of a real vehicle removes it and
+  // begins with its own, from the vehicle's position.
+  void SetDocument(const ObjectRef<CMapDocument>& document, bool keep_route);
+  // Removes the document's route, as for a new arrival.
   void Reset();
 
   // Takes the vehicle's position and its heading in radians. Nothing when they decide nothing, and

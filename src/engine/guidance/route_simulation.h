@@ -19,6 +19,8 @@ class CRouteSimulation : public CObject {
   bool GetFix(GpsState& state, NavFix& fix);
   // The time until the next fix is not driven.
   void ResetClock() { last_tick_.reset(); }
+  // How often the drive has started over at the departure since Start.
+  int32_t GetLap() const { return simulator_.GetLap(); }
 
  private:
   CMapProjection projection_;

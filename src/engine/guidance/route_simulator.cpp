@@ -40,13 +40,17 @@ void CRouteSimulator::SetRoute(const ObjectRef<CMapDatabase>& map,
   route_ = route;
   position_ = route->departure.GetPoint();
   at_arrival_ = false;
+  lap_ = 0;
   EnterElement(0);
 }
 
 VehicleState CRouteSimulator::Advance(uint32_t milliseconds) {
   speeds_.SetOptions(CurrentRouteOptions());
   int64_t left = milliseconds;
-  if (left > 0 && std::exchange(at_arrival_, false)) EnterElement(0);
+  if (left > 0 && std::exchange(at_arrival_, false)) {
+    EnterElement(0);
+    ++lap_;
+  }
   while (left > 0) {
     const Point next = points_[piece_ + 1];
     const int64_t needed = speeds_.TimeFor(PointDistance(position_, next), importance_);

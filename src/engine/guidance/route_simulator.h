@@ -37,6 +37,8 @@ class CRouteSimulator : public CObject {
   void SetRoute(const ObjectRef<CMapDatabase>& map, const ObjectRef<CRouteResult>& route);
   // On a route of no length the vehicle stays put.
   VehicleState Advance(uint32_t milliseconds);
+  // How often the vehicle has started over at the departure.
+  int32_t GetLap() const { return lap_; }
 
  private:
   CPairArray ElementPoints(int32_t element);
@@ -51,6 +53,7 @@ class CRouteSimulator : public CObject {
   int piece_ = 0;
   Point position_;
   bool at_arrival_ = false;  // the next drive starts at the departure
+  int32_t lap_ = 0;
 };
 
 }  // namespace tarnwick
