@@ -148,6 +148,34 @@ TEST_F(MapView, AClickPicksIconsBeforeFeatures) {
   EXPECT_EQ(view.GetHoverInfo().kind, HOVER_NONE);
 }
 
+TEST_F(MapView, TheClickedPoiOfTheUsersStaysWhileOthersComeAndGo) {
+  const auto add = [&](const char* name, Metres at) {
+    pois->AddPoi({pois.Position(sketch.Degrees({at.x, at.y})), 2, name});
+  };
+  add("Mine", {300, -80});
+  add("Cave", {180, 60});
+  ui.Click(Pixel(300, -80));
+  ASSERT_EQ(view.GetHoverInfo().text, "Mine");
+  const int32_t mine = view.GetHoverInfo().featureIndex;
+  heard.clear();
+
+  add("Well", {-60, -150});
+  // The menu follows the last left press, and suppresses the POI under the right one.
+  ui.RightClick(Pixel(180, 60));
+  ui.Click("Suppress the POI");
+  EXPECT_EQ(pois->PoiCount(), 2);
+  EXPECT_EQ(view.GetHoverInfo().kind, HOVER_POI);
+  EXPECT_EQ(view.GetHoverInfo().featureIndex, mine);
+  EXPECT_EQ(view.GetHoverInfo().text, "Mine");
+  EXPECT_THAT(heard, testing::Not(Contains(MAPVIEW_HOVER_CHANGED)));
+
+  ui.RightClick(Pixel(300, -80));
+  ui.Click("Suppress the POI");
+  EXPECT_EQ(pois->PoiCount(), 1);
+  EXPECT_EQ(view.GetHoverInfo().kind, HOVER_NONE);
+  EXPECT_THAT(heard, Contains(MAPVIEW_HOVER_CHANGED));
+}
+
 TEST_F(MapView, ALongPressOffersToAddAPoiThere) {
   static Point added;
   AddPoiHandler = [](Point position) { added = position; };

@@ -131,9 +131,8 @@ void CMapView::OnNotify(int code, intptr_t /*data*/) {
     case MAPDOC_CENTER_CHANGED: return NotifyListener(MAPVIEW_CENTER_CHANGED);
     case MAPDOC_ZOOM_CHANGED: return NotifyListener(MAPVIEW_ZOOM_CHANGED);
     case POI_MODEL_CATEGORIES_CHANGED: return ClearHover();
-    case POI_MODEL_POIS_CHANGED:
-      if (hover_.userPoi) ClearHover();  // it may be the one that has gone
-      return Redraw();
+    // The ids of the POIs that stay do not change. Whoever deletes the one shown clears it.
+    case POI_MODEL_POIS_CHANGED: return Redraw();
     case EXPORT_AREA_CURRENT_CHANGED:
       if (const int current = export_areas_->GetCurrent(); current >= 0) {
         ZoomToArea(export_areas_->GetArea(current).rect);
