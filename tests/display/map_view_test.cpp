@@ -292,6 +292,28 @@ TEST_F(MapView, ExportAreasAreDrawnListedAndEdited) {
   EXPECT_TRUE(ui.IsScreenUpToDate());
 }
 
+TEST_F(MapView, ALostCaptureEndsTheDrawingOfAnAreaWithoutFinishingIt) {
+  const CExportAreaList& areas = *view.GetExportAreas();
+  exportAreaToolOn = true;
+  ui.Press(Pixel(0, 50));
+  ui.MoveTo(Pixel(200, -100));
+  const Rect drawn = areas.GetArea(0).rect;
+  frame.SetCapture();
+  frame.ReleaseCapture();
+  EXPECT_THAT(heard, testing::Not(Contains(MAPVIEW_AREA_DRAWN)));
+  EXPECT_TRUE(ui.IsScreenUpToDate());
+
+  ui.MoveTo(Pixel(-60, 120));
+  ui.Release(Pixel(-60, 120));
+  EXPECT_EQ(areas.Count(), 1);
+  EXPECT_EQ(areas.GetArea(0).rect, drawn) << "the press has ended";
+  EXPECT_THAT(heard, testing::Not(Contains(MAPVIEW_AREA_DRAWN)));
+  // The tool is still on for the next area.
+  ui.Drag(Pixel(0, 50), Pixel(100, -50));
+  EXPECT_EQ(areas.Count(), 2);
+  EXPECT_THAT(heard, Contains(MAPVIEW_AREA_DRAWN));
+}
+
 TEST_F(MapView, TheRoadSheetListsAndHighlightsTheRoute) {
   PlanRoute();
   EXPECT_THAT(heard, Contains(MAPVIEW_POINT_SET));

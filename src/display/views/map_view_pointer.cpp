@@ -83,11 +83,14 @@ void CMapView::EndGesture(std::optional<Point> pixel) {
 
   if (gesture == Gesture::PANNING) {
     Redraw();
+  } else if (!pixel) {
+    // Only a release finishes an area: the tool stays on.
+    Repaint();
   } else if (gesture == Gesture::DRAGGING_CORNER) {
     if (exportAreaToolOn) NotifyListener(MAPVIEW_AREA_DRAWN);
-  } else if (pixel && pressed_at) {
+  } else if (pressed_at) {
     if (OsTickCount() - *pressed_at >= LONG_PRESS_MILLISECONDS) ShowContextMenu(press_pixel_);
-  } else if (pixel && IsRoutePointToolOn()) {
+  } else if (IsRoutePointToolOn()) {
     const bool set = PlaceRoutePoint(*document_, departureToolOn, ScreenToMapPoint(*pixel));
     NotifyListener(set ? MAPVIEW_POINT_SET : MAPVIEW_POINT_REFUSED);
   }
