@@ -59,7 +59,7 @@ void CProgressDialog::Open() {
 void CProgressDialog::Restart(int maximum) {
   position_ = 0;
   maximum_ = maximum;
-  time_left_ = TimeLeftEstimate(CurrentLayout().estimates_per_second);
+  time_left_.Restart();
   Repaint();
 }
 

@@ -17,7 +17,8 @@ class CProgressDialog : public CDialog {
 
   // Disables the other forms and shows it.
   void Open();
-  // Empties the bar and restarts the estimate for a further phase of the work. A Cancel stays.
+  // Empties the bar and restarts the estimate for a further phase of the work. A Cancel stays, and
+  // so does the time left until the new phase has run for a second.
   void Restart(int maximum);
   // Moves the bar, repainting it ten times a second at most, and dispatches pending messages. False
   // means stop: the user cancelled or the program is quitting.

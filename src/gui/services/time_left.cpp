@@ -17,6 +17,12 @@ String DurationText(int64_t seconds) {
 
 }  // namespace
 
+void TimeLeftEstimate::Restart() {
+  start_tick_.reset();
+  last_units_ = 0;
+  estimate_count_ = 0;
+}
+
 bool TimeLeftEstimate::Update(int position, int maximum) {
   if (!start_tick_) {
     start_tick_ = OsTickCount();

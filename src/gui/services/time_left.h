@@ -15,6 +15,9 @@ class TimeLeftEstimate {
 
   // The first call starts the clock. True when a new estimate was due and was made.
   bool Update(int position, int maximum);
+  // For further work: the clock starts again at the next Update, and the text stays until an
+  // estimate of the new work replaces it.
+  void Restart();
   // "1:2:5" for an hour, two minutes and five seconds. To be readable it follows only every tenth
   // estimate, and is empty before the first of them.
   const String& Text() const { return text_; }
