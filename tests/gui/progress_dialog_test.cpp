@@ -35,19 +35,31 @@ TEST_F(ProgressDialog, MovesTheBarAtMostTenTimesASecondButAlwaysDispatches) {
   EXPECT_EQ(ui.PresentCount(), presents);
   EXPECT_EQ(dispatches, 3);
 
+  // The bar fills the 298 columns inside its frame and never touches the frame.
+  const Rect client = dialog->ClientRectToDesktop(dialog->GetClientRect());
+  const auto frame_intact = [&] {
+    for (int y = client.y0 + 10; y <= client.y0 + 30; ++y) {
+      for (const int x : {client.x0 + 12, client.x1 - 12}) {
+        if (ui.PixelAt({x, y}) == PackRgb565(0, 0, 255)) return false;
+      }
+    }
+    return true;
+  };
   EXPECT_TRUE(dialog->SetProgress(50));
-  EXPECT_EQ(BarLength(), 298 / 2 + 1);
+  EXPECT_EQ(BarLength(), 298 / 2);
   ui.Advance(100);
   dialog->SetProgress(INT32_MAX);
-  EXPECT_EQ(BarLength(), 298 + 1);
+  EXPECT_EQ(BarLength(), 298);
+  EXPECT_TRUE(frame_intact());
 
   dialog->Restart(100);
-  EXPECT_EQ(BarLength(), 1);
+  EXPECT_EQ(BarLength(), 0);
   for (const int value : {-10, -20}) dialog->SetProgress(value);
   dialog->Repaint();
-  EXPECT_EQ(BarLength(), 1);
+  EXPECT_EQ(BarLength(), 0);
   dialog->Restart(0);
-  EXPECT_EQ(BarLength(), 298 + 1);
+  EXPECT_EQ(BarLength(), 298);
+  EXPECT_TRUE(frame_intact());
 }
 
 TEST_F(ProgressDialog, ShowsTheTimeLeftFromTheTenthEstimate) {

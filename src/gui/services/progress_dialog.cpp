@@ -92,8 +92,11 @@ void CProgressDialog::Paint(CCanvas& canvas) {
   Rect bar = frame.Grown(-BAR_INSET);
   --bar.y1;
   const int64_t width = bar.Width();
+  // Columns: at 0 nothing is blue, and when complete the bar ends at the frame.
   const int64_t filled = maximum_ > 0 ? width * std::max(position_, 0) / maximum_ : width;
-  canvas.FillRectLTRB(bar.x0, bar.y0, bar.x0 + static_cast<int>(filled), bar.y1, BAR_COLOUR);
+  if (filled > 0) {
+    canvas.FillRectLTRB(bar.x0, bar.y0, bar.x0 + static_cast<int>(filled) - 1, bar.y1, BAR_COLOUR);
+  }
   PaintTimeLeft(canvas, bar);
 }
 
