@@ -1,5 +1,6 @@
 #include "gui/controls/edit_field.h"
 
+#include <functional>
 #include <random>
 #include <string>
 
@@ -221,6 +222,24 @@ TEST_F(EditField, CaretBlinksAndSelectionShowsOnlyWithTheFocus) {
   EXPECT_TRUE(!selected(0) && selected(1) && selected(2));
   owner.SetFocus();
   EXPECT_FALSE(selected(2));
+}
+
+TEST_F(EditField, ADisabledOrHiddenFieldNeitherBlinksNorShowsItsCaret) {
+  const auto caret_shows = [&] { return ui.PixelAt(field, {2, 1}) == UiColour(COLOUR_BLACK); };
+  const std::function<void(bool)> hide[] = {[&](bool off) { field.SetEnabled(!off); },
+                                            [&](bool off) { owner.SetEnabled(!off); },
+                                            [&](bool off) { field.SetVisible(!off); }};
+  for (const auto& off : hide) {
+    owner.SetFocus();
+    field.SetFocus();
+    ASSERT_TRUE(caret_shows());
+    off(true);
+    EXPECT_FALSE(caret_shows());
+    // A blink would have hidden the caret by the time the field is usable again.
+    ui.Advance(630);
+    off(false);
+    EXPECT_TRUE(field.HasFocus() && caret_shows());
+  }
 }
 
 using NumberField = ControlTest;

@@ -63,7 +63,8 @@ void CEditField::Paint(CCanvas& canvas) {
                    UiColour(selected ? COLOUR_WHITE : COLOUR_BLACK));
     x += width;
   }
-  if (caret_visible_ && HasFocus()) {
+  // A field that cannot take keys shows no caret, although it keeps the focus.
+  if (caret_visible_ && HasFocus() && IsUsable()) {
     canvas.FillRect(Rect::FromSize(line_.CaretX(), TEXT_TOP, 1, height), UiColour(COLOUR_BLACK));
   }
 }

@@ -18,11 +18,10 @@ void CDesktop::Dispatch(const Event& event, bool ignore_capture) {
     if (CDesktopNode* node = HitTest(event.Position(), ignore_capture)) {
       SendNodeEvent(node, {event.type, event.Mouse().At(ScreenToNode(node, event.Position()))});
     }
-  } else if (event.type >= EVENT_KEY_UP && event.type <= EVENT_WHEEL) {
-    // The focus stays where it was when a form is disabled for a dialog or for long work.
+  } else if (event.type >= EVENT_KEY_UP && event.type <= EVENT_BLINK) {
+    // The focus stays where it was when a form is disabled for a dialog or for long work; its
+    // holder then gets neither keys nor the caret's blink until it can be used again.
     if (focus_ && IsNodeUsable(focus_)) SendNodeEvent(focus_, event);
-  } else if (event.type == EVENT_BLINK) {
-    if (focus_) SendNodeEvent(focus_, event);
   } else if (event.type == EVENT_REPAINT_ALL) {
     RepaintAll();
   }

@@ -174,6 +174,7 @@ void CWidget::PlaceOnScreen(int x, int y, PopupAlignment align_x, PopupAlignment
 
 bool CWidget::IsVisible() const { return desktop_->IsNodeVisible(frame_.Get()); }
 bool CWidget::IsEnabled() const { return desktop_->IsNodeEnabled(frame_.Get()); }
+bool CWidget::IsUsable() const { return desktop_->IsNodeUsable(client_.Get()); }
 void CWidget::SetVisible(bool visible) { desktop_->SetNodeVisible(frame_.Get(), visible); }
 void CWidget::SetEnabled(bool enabled) { desktop_->SetNodeEnabled(frame_.Get(), enabled); }
 void CWidget::Raise() { desktop_->RaiseNode(frame_.Get()); }

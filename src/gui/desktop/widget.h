@@ -152,6 +152,8 @@ class CWidget : public CObject {
   void SetVisible(bool visible);
   // A disabled widget and its children get no mouse input, keys or wheel.
   void SetEnabled(bool enabled);
+  // Visible and enabled, with all its ancestors: only then can the user reach it.
+  bool IsUsable() const;
   void Raise();
   // The title of a widget with WIDGET_CAPTION; controls that show a text of their own override it.
   virtual void SetCaption(const String& caption);
