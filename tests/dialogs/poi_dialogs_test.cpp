@@ -8,6 +8,7 @@
 #include "dialogs/poi/poi_type_dialog.h"
 #include "dialogs/poi/poi_types_dialog.h"
 #include "foundation/locale/messages.h"
+#include "gui/controls/list_view.h"
 #include "gui/services/progress_dialog.h"
 #include "platform/window/keys.h"
 #include "popup_rows.h"
@@ -122,6 +123,27 @@ TEST_F(PoiDialogs, ACancelledSuppressionMovesNoPoi) {
   EXPECT_EQ(
       std::ranges::count_if(after, [](const auto& poi) { return poi.second.second == "A second"; }),
       750);
+}
+
+TEST_F(PoiDialogs, TheListOfTypesScrollsWithTheWheelAndTheKeys) {
+  ui.Start(RunPoiTypesDialog);
+  auto& list = *ui.ChildAt<CListView>(*ui.Active(), {60, 20});
+  ASSERT_GT(list.GetMaxFirstRow(), 2);
+  ui.Click(list, {60, 10});
+  ui.Wheel(-1);
+  EXPECT_EQ(list.GetFirstRow(), 1);
+  ui.Key(KEY_DOWN);
+  ui.Key(KEY_DOWN);
+  ui.Key(KEY_UP);
+  EXPECT_EQ(list.GetFirstRow(), 2);
+  EXPECT_EQ(list.GetSelectedRow(), 0) << "the keys scroll and leave the selection";
+
+  // Back from a dialog of its own, the list has the focus again.
+  ui.Click("Add");
+  ui.Click("Cancel");
+  ui.Wheel(1);
+  EXPECT_EQ(list.GetFirstRow(), 1);
+  ui.CloseWindow();
 }
 
 TEST_F(PoiDialogs, AnIconComesFromABitmapOfTheRightSize) {

@@ -54,6 +54,12 @@ class CPoiTypesDialog : public CDialog {
     modify_.Place(client.x1 - 3 - WIDTH, top, WIDTH, BUTTON_HEIGHT);
   }
 
+  // The list takes the keys and the wheel, also after a dialog of its own has closed.
+  void OnEvent(Event& event) override {
+    CDialog::OnEvent(event);
+    if (event.type == EVENT_ACTIVATED) list_.SetFocus();
+  }
+
   void OnChildEvent(CWidget* child, const Event& event) override {
     if (event.type != EVENT_CLICKED && event.type != EVENT_SELECTION_CHANGED) return;
     if (child == &add_) AddPoiTypeByDialog();
