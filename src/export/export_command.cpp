@@ -33,10 +33,13 @@ void ExportToHandheld(CWidget& frame, const CMapView& view) {
   frame.SetEnabled(false);
   int32_t& stored_kind = GetPreferences().exportKind;  // counted from EXPORT_POCKET_PC
   int type = EXPORT_PALM_MEMORY - (EXPORT_POCKET_PC + stored_kind);
-  if (String path; ShowSaveFileDialog(FileTypes(), path, type)) {
-    const auto kind = static_cast<HandheldExportKind>(EXPORT_PALM_MEMORY - type);
-    stored_kind = kind - EXPORT_POCKET_PC;
-    ExportAndOfferToSend(view, path, kind);
+  int chosen_type = type;
+  String path;
+  const bool confirmed = ShowSaveFileDialog(FileTypes(), path, type, chosen_type);
+  // The kind is the user's choice even when the dialog was cancelled.
+  if (chosen_type >= 0) stored_kind = EXPORT_PALM_MEMORY - chosen_type - EXPORT_POCKET_PC;
+  if (confirmed) {
+    ExportAndOfferToSend(view, path, static_cast<HandheldExportKind>(EXPORT_PALM_MEMORY - type));
   }
   frame.SetEnabled(true);
 }

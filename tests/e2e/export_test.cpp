@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/preferences/preferences.h"
+#include "export/handheld_file.h"
 #include "export/palm_reader.h"
 #include "foundation/store/store_file.h"
 #include "mapcheck/map_checker.h"
@@ -94,6 +95,32 @@ TEST(Export, ADrawnAreaReachesBothKindsOfHandheld) {
   const OpenDocument saved(map);
   LoadPreferences();
   EXPECT_EQ(GetPreferences().exportKind, 0);
+}
+
+TEST(Export, TheKindChosenIsKeptAlsoWhenTheDialogIsCancelled) {
+  const TestMap map(DrivingSchool::Sketch());
+  OpenDocument(map)->SetCenterAndZoom(map.At(800, -250), 5);
+  const TempFolder home;
+  InstalledProgram program(map.Folder());
+  program.Launch({{"HOME", home.Native()}});
+  ASSERT_TRUE(program.WaitForText("Maps"));
+  program.Click("OK");
+  ASSERT_TRUE(program.WaitForText("NO GPS"));
+  program.Click(EXPORT_AREA_TOOL);
+  program.display.Drag(program.window, VIEW_CENTRE, VIEW_CENTRE + Point{60, 40});
+
+  // From the Palm's main memory, where a first export starts, to its storage card.
+  program.Click("File");
+  program.Click("Export to PDA...");
+  program.display.WaitForWindow("Save As");
+  program.display.Key("Tab Down Escape");
+  program.display.WaitForWindow(program.window.title);
+  ASSERT_EQ(program.Exit(), 0) << program.process->Output();
+  EXPECT_TRUE(std::filesystem::is_empty(home.Native()));
+
+  const OpenDocument saved(map);
+  LoadPreferences();
+  EXPECT_EQ(GetPreferences().exportKind, EXPORT_PALM_CARD - EXPORT_POCKET_PC);
 }
 
 }  // namespace

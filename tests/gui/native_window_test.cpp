@@ -143,13 +143,15 @@ TEST_P(NativeWindow, TheSaveDialogBrowsesAndReturnsAPath) {
         for (;;) {
           String path;
           int index = 1;
-          const bool confirmed = ShowSaveFileDialog("Memory|*.PDB|Card|*.FDP", path, index);
-          std::printf("%d %s %d;", confirmed, ToSystemPath(path).c_str(), index);
+          int chosen = -1;
+          const bool confirmed = ShowSaveFileDialog("Memory|*.PDB|Card|*.FDP", path, index, chosen);
+          std::printf("%d %s %d %d;", confirmed, ToSystemPath(path).c_str(), index, chosen);
         }
       },
       {{"HOME", home.Native()}});
   const auto returned = [&](const std::string& name, int index) {
-    return program->WaitForOutput("1 " + home.Native(name).string() + " " + std::to_string(index));
+    const std::string shown = std::to_string(index);
+    return program->WaitForOutput("1 " + home.Native(name).string() + " " + shown + " " + shown);
   };
   constexpr Point FIRST_ROW = {60, 55};
 
@@ -174,8 +176,9 @@ TEST_P(NativeWindow, TheSaveDialogBrowsesAndReturnsAPath) {
   EXPECT_EQ(ReadFileText(home.Native("Cartes/old.fdp")), "kept");
 
   display_.WaitForWindow("Save As");
+  // Cancelled, the type chosen last is told apart from the result, which stays as it was.
   display_.Key("a Tab Up Escape");
-  EXPECT_TRUE(program->WaitForOutput("0  1;"));
+  EXPECT_TRUE(program->WaitForOutput("0  1 0;"));
 }
 
 TEST_P(NativeWindow, ASecondStartRaisesTheFirstWindow) {

@@ -246,9 +246,15 @@ const DirEntry* CSaveForm::SelectedEntry() const {
 }  // namespace
 
 bool ShowSaveFileDialog(const String& filter, String& path, int& filter_index) {
+  int chosen_index = filter_index;
+  return ShowSaveFileDialog(filter, path, filter_index, chosen_index);
+}
+
+bool ShowSaveFileDialog(const String& filter, String& path, int& filter_index, int& chosen_index) {
   CSaveForm form(filter, path, filter_index);
   form.Create(nullptr);
   form.RunModal();
+  chosen_index = form.FilterIndex();
   if (!form.ChosenPath()) return false;
   path = *form.ChosenPath();
   filter_index = form.FilterIndex();

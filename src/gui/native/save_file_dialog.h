@@ -9,5 +9,8 @@ namespace tarnwick {
 // empty. When the user confirms, both are set, the path with the extension of the chosen type.
 // Cancel and failure give false and change nothing.
 bool ShowSaveFileDialog(const String& filter, String& path, int& filter_index);
+// As above; `chosen_index` also gets the type that the list showed last, however the dialog ended,
+// for callers that remember the user's choice of type even when nothing was saved.
+bool ShowSaveFileDialog(const String& filter, String& path, int& filter_index, int& chosen_index);
 
 }  // namespace tarnwick
