@@ -124,6 +124,31 @@ String FromSystemPath(std::string_view system_path) {
   }
 }
 
+String ReadablePath(const String& path) {
+  String shown;
+  std::string_view rest = path.View();
+  while (!rest.empty()) {
+    if (!EscapedByte(rest)) {
+      shown.AppendChar(rest.front());
+      rest.remove_prefix(1);
+      continue;
+    }
+    // A run of escapes holds whole characters, so it can be read by itself.
+    std::string bytes;
+    for (std::optional<char> byte; (byte = EscapedByte(rest)); rest.remove_prefix(ESCAPE_LENGTH)) {
+      bytes += *byte;
+    }
+    const String characters = FromUtf8(bytes);
+    for (const char character : characters.View()) {
+      // The bytes that the code page leaves unassigned have no glyph.
+      const bool unassigned = static_cast<uint8_t>(character) >= 0x80 &&
+                              CodePageToUnicode(character) == static_cast<uint8_t>(character);
+      shown.AppendChar(unassigned ? '?' : character);
+    }
+  }
+  return shown;
+}
+
 std::string ToSystemPath(const String& path) {
   std::string_view rest = path.CStr();
   const bool has_drive = StartsWithDrive(rest);

@@ -27,6 +27,12 @@ String FromSystemPath(std::string_view system_path);
 // Empty, which names no file, for a drive other than C:.
 std::string ToSystemPath(const String& path);
 
+// A program path or file name as a person reads it. Each character that the code page cannot hold,
+// and each byte that is not UTF-8, shows as one '?' instead of its escapes; what the escapes only
+// kept apart from the separators and the drive shows as itself. For showing only: the result may
+// name no file.
+String ReadablePath(const String& path);
+
 // True when the text begins with a letter and a colon.
 bool StartsWithDrive(std::string_view path);
 

@@ -213,6 +213,19 @@ TEST_F(MainFrame, OpeningAnotherMapResetsWhatBelongedToTheFirst) {
   EXPECT_FALSE(Button(ACTION_EXPORT).IsEnabled() || Button(ACTION_INFORMATION).IsEnabled());
 }
 
+TEST_F(MainFrame, AMapNamedOutsideTheCodePageShowsAMarkForEachCharacterAndOpens) {
+  fs::copy(map.NativePath(), map.Folder().Native("Łódź.fdb"));
+  Press(ACTION_OPEN);
+  EXPECT_TRUE(DialogShows("?ód?"));
+  EXPECT_FALSE(DialogShows("C5") || DialogShows("81") || DialogShows("BA"));
+  ui.SaveScreenshot("maps-outside-code-page");
+  ui.Click("?ód?");
+  ui.Click("OK");
+  EXPECT_EQ(ui.ModalDepth(), 1);
+  EXPECT_EQ(app.Document().GetPath(), map.Folder().Path("Łódź.fdb"));
+  EXPECT_EQ(GetLastMapPath(), map.Folder().Path("Łódź.fdb"));
+}
+
 TEST_F(MainFrame, InformationListsBothSidesOfARoadAndCentres) {
   Inform(100, 0);
   for (const char* text : {"Border Street/B 1", "Ashford", "Brook", "Midshire", "Road name:"}) {

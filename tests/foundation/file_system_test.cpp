@@ -56,6 +56,25 @@ TEST(SystemPath, EveryPathSurvivesTheRoundTrip) {
   }
 }
 
+TEST(SystemPath, ReadsAsTheSystemsTextWithOneMarkForEachCharacterOutsideTheCodePage) {
+  EXPECT_EQ(ReadablePath(FromSystemPath("/m/Łódź.fdb")), FromUtf8("C:\\m\\?ód?.fdb"));
+  const char* pieces[] = {"/", "\\", ":", "C", "a",    "5C",       "81",       " ",
+                          "é", "€",  "Ж", "🚗", "\x81", "\xC2\x81", "\xE2\x82", "\xFF"};
+  std::mt19937 random(2);
+  for (int round = 0; round < 3000; ++round) {
+    std::string path = round % 2 ? "/none" : "C:";
+    for (int i = random() % 9; i > 0; --i) path += pieces[random() % std::size(pieces)];
+    // Written another way: the system's text in the code page, with the program's separators.
+    std::string expected = ToUtf8(FromUtf8(path));
+    std::replace(expected.begin(), expected.end(), '/', '\\');
+    if (path.starts_with('/')) expected.insert(0, "C:");
+    for (size_t at; (at = expected.find("\xC2\x81")) != std::string::npos;) {
+      expected.replace(at, 2, "?");
+    }
+    ASSERT_EQ(ToUtf8(ReadablePath(FromSystemPath(path))), expected) << path;
+  }
+}
+
 TEST(SystemPath, AnEscapeCannotSpellASeparatorADotOrANul) {
   for (const std::string digits : {"2F", "2E", "00", "Z", ""}) {
     EXPECT_EQ(ToSystemPath((PATH_ESCAPE + digits).c_str()), "\xC2\x81" + digits);

@@ -6,6 +6,7 @@
 #include "gui/controls/list_view.h"
 #include "gui/services/dialog.h"
 #include "gui/services/dialog_layout.h"
+#include "platform/system_path.h"
 
 namespace tarnwick {
 namespace {
@@ -16,7 +17,9 @@ class CMapChooserDialog : public CDialog {
       : CDialog(WIDGET_DIALOG_FRAME | WIDGET_CLOSE_BUTTON) {
     SetCaption(Message(MSG_TITLE_MAPS));
     CentreInWorkArea(487, 382);
-    for (const String& path : paths) list_.AddItem(PathStripExtension(PathFileName(path)));
+    for (const String& path : paths) {
+      list_.AddItem(ReadablePath(PathStripExtension(PathFileName(path))));
+    }
     if (!paths.IsEmpty()) list_.SetSelectedRow(0);
   }
 
