@@ -91,6 +91,19 @@ TEST_F(FileBrowser, DialogReturnsOnlyAConfirmedFile) {
   EXPECT_FALSE(chosen);
 }
 
+TEST_F(FileBrowser, ANameOutsideTheCodePageShowsAMarkForEachCharacterAndIsChosen) {
+  WriteFileBytes(temp.Native("beta/Łódź.bmp"), {});
+  Open();
+  ui.Click("beta");
+  ui.Click("?ód?.bmp");
+  const Rect client = ui.Active()->GetClientRect();
+  const CWidget& file_row = *ui.ChildAt(*ui.Active(), {150, client.y1 - 48});
+  EXPECT_TRUE(ui.Shows(file_row, "beta\\?ód?.bmp"));
+  EXPECT_FALSE(ui.Shows("ódC5"));
+  ui.Click("OK");
+  EXPECT_EQ(chosen, temp.Path("beta/Łódź.bmp"));
+}
+
 TEST_F(FileBrowser, DialogSaysWhenAFolderHasGone) {
   Open();
   std::filesystem::remove(temp.Native("Alpha"));

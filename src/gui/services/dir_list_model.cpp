@@ -4,6 +4,7 @@
 #include "gui/graphics/image.h"
 #include "gui/graphics/ui_text.h"
 #include "gui/services/dir_listing.h"
+#include "platform/system_path.h"
 
 namespace tarnwick {
 namespace {
@@ -45,7 +46,8 @@ bool CDirListModel::Refresh() {
   path_ = rows_.Last().path;
   if (const auto entries = ListDirectorySorted(path_, folders_only_, extensions_)) {
     for (const DirEntry& entry : *entries) {
-      rows_.Append({entry.name, Descend(path_, entry.name), KindOf(entry.attributes)});
+      rows_.Append(
+          {ReadablePath(entry.name), Descend(path_, entry.name), KindOf(entry.attributes)});
     }
   }
   return complete;
@@ -56,7 +58,7 @@ bool CDirListModel::AppendChain() {
     const String path = Descend(rows_.Last().path, component);
     const std::optional<uint32_t> attributes = OsGetFileAttributes(path);
     if (!attributes) return false;
-    rows_.Append({component, path, KindOf(*attributes)});
+    rows_.Append({ReadablePath(component), path, KindOf(*attributes)});
   }
   return true;
 }

@@ -32,7 +32,7 @@ class CDirListModel : public CTextListModel {
 
  private:
   struct Row {
-    String name;
+    String name;  // as the user reads it; the path is the one to open
     String path;
     DirEntryKind kind = ENTRY_FOLDER;
   };

@@ -4,6 +4,7 @@
 #include "gui/native/screen.h"
 #include "gui/services/host_services.h"
 #include "gui/services/message_box.h"
+#include "platform/system_path.h"
 
 namespace tarnwick {
 namespace {
@@ -59,7 +60,7 @@ std::optional<String> CFileOpenDialog::Run(const String& folder) {
   browser_.SetPath(folder, false, std::move(extensions));
   browser_.SetFocus();
   if (!RunUntilClosed()) return std::nullopt;
-  return file_field_.GetText();
+  return chosen_path_;
 }
 
 void CFileOpenDialog::Centre() {
@@ -97,8 +98,9 @@ void CFileOpenDialog::OnChildEvent(CWidget* child, const Event& event) {
 
 void CFileOpenDialog::OnBrowserEvent(const Event& event) {
   if (event.type == EVENT_VALUE_CHANGED) {
-    file_field_.SetText(browser_.GetSelectedPath());
-    ok_button_.SetEnabled(!file_field_.GetText().IsEmpty());
+    chosen_path_ = browser_.GetSelectedPath();
+    file_field_.SetText(ReadablePath(chosen_path_));
+    ok_button_.SetEnabled(!chosen_path_.IsEmpty());
   } else if (event.type == EVENT_FOLDER_MISSING) {
     QueryMessageBox(GetDesktop(), {}, Message(MSG_FOLDER_INACCESSIBLE), Message(MSG_OK), {},
                     BOX_ICON_ERROR);

@@ -33,6 +33,8 @@ class CFileOpenDialog : public CDialog {
   CFileBrowser browser_{this};
   CEditField file_field_{this};
   CComboBox type_choice_;
+  // The field shows it as the user reads it.
+  String chosen_path_;
 };
 
 }  // namespace tarnwick
