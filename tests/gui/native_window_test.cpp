@@ -22,6 +22,7 @@
 #include "platform/system_path.h"
 #include "support/fake_clock.h"
 #include "support/graphics/image_file.h"
+#include "support/gui/screen_text.h"
 #include "support/printers.h"
 #include "support/x11/x_display.h"
 
@@ -179,6 +180,35 @@ TEST_P(NativeWindow, TheSaveDialogBrowsesAndReturnsAPath) {
   // Cancelled, the type chosen last is told apart from the result, which stays as it was.
   display_.Key("a Tab Up Escape");
   EXPECT_TRUE(program->WaitForOutput("0  1 0;"));
+}
+
+TEST_P(NativeWindow, TheSaveDialogShowsNamesOutsideTheCodePageWithAMarkAndKeepsThem) {
+  const TempFolder home;
+  std::filesystem::create_directories(home.Native("Łódź"));
+  WriteFileText(home.Native("Łódź/Żary.fdp"), "kept");
+  const auto program = display_.Start(
+      [] {
+        String path;
+        int index = 1;
+        const bool confirmed = ShowSaveFileDialog("Memory|*.PDB|Card|*.FDP", path, index);
+        std::printf("%d %s %d;", confirmed, ToSystemPath(path).c_str(), index);
+      },
+      {{"HOME", home.Native()}});
+  const XWindow dialog = display_.WaitForWindow("Save As");
+  const auto shows = [&](const char* text) {
+    const ObjectRef<CCanvas> screen = display_.Screenshot(dialog);
+    return FindTextOnCanvas(*screen, screen->Surface().Bounds(), FromUtf8(text)).has_value();
+  };
+  constexpr Point FIRST_ROW = {60, 55};
+
+  EXPECT_TRUE(Eventually([&] { return shows("?ód?"); }));
+  display_.DoubleClick(dialog, FIRST_ROW);
+  // In the folder's path above the list too.
+  EXPECT_TRUE(Eventually([&] { return shows("/?ód?"); }));
+  display_.Click(dialog, FIRST_ROW);
+  EXPECT_TRUE(Eventually([&] { return shows("?ary.fdp") && !shows("C5BB"); }));
+  display_.Key("Return");
+  EXPECT_TRUE(program->WaitForOutput("1 " + home.Native("Łódź/Żary.fdp").string() + " 1;"));
 }
 
 TEST_P(NativeWindow, ASecondStartRaisesTheFirstWindow) {

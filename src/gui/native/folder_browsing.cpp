@@ -72,7 +72,8 @@ String PathForDisplay(const String& path) {
   if (shown.IsEmpty()) return "/";
   char* characters = shown.MutableData();
   std::replace(characters, characters + shown.Length(), '\\', '/');
-  return shown;
+  // Only now, as a backslash that stood in a name stays one.
+  return ReadablePath(shown);
 }
 
 }  // namespace tarnwick

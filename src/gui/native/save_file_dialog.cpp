@@ -14,6 +14,7 @@
 #include "gui/native/native_message_box.h"
 #include "gui/native/native_texts.h"
 #include "gui/native/screen.h"
+#include "platform/system_path.h"
 
 namespace tarnwick {
 namespace {
@@ -61,6 +62,8 @@ class CSaveForm : public CForm {
   void OpenSelectedEntry();
   void Confirm();
   void Complain(NativeText reason, const String& path);
+  // Puts the name of a file into the name field as the user reads it.
+  void ShowName(const String& name);
   // Null when no row is selected.
   const DirEntry* SelectedEntry() const;
 
@@ -69,6 +72,8 @@ class CSaveForm : public CForm {
   String folder_;
   CDirEntryArray entries_;
   std::optional<String> chosen_;
+  // The file whose name the name field shows, as long as the user leaves that text alone.
+  String shown_name_;
   Rect folder_box_;
 
   CNativePushButton up_;
@@ -90,7 +95,7 @@ CSaveForm::CSaveForm(const String& filter, const String& path, int filter_index)
   if (!ShowFolder(ResolveTypedPath(home, PathDirectory(path))) && !ShowFolder(home)) {
     ShowFolder(ResolveTypedPath(home, "/"));
   }
-  name_.SetText(PathFileName(path));
+  ShowName(PathFileName(path));
   SetText(GetNativeText(NativeText::SAVE_AS));
 
   // A little above the middle, where the eye expects a dialog.
@@ -181,7 +186,7 @@ void CSaveForm::OnCommand(const CWindow* sender, int code) {
   } else if (sender == &entry_list_ && code == COMMAND_DOUBLE_CLICKED) {
     OpenSelectedEntry();
   } else if (sender == &entry_list_ && !(SelectedEntry()->attributes & ATTR_FOLDER)) {
-    name_.SetText(SelectedEntry()->name);
+    ShowName(SelectedEntry()->name);
   }
 }
 
@@ -194,7 +199,8 @@ bool CSaveForm::ShowFolder(const String& folder) {
   CVector<NativeListRow> rows;
   for (const DirEntry& entry : entries_) {
     const bool is_folder = entry.attributes & ATTR_FOLDER;
-    rows.Append({entry.name, DirIcon(is_folder ? DIR_ICON_CLOSED_FOLDER : DIR_ICON_DOCUMENT)});
+    rows.Append({ReadablePath(entry.name),
+                 DirIcon(is_folder ? DIR_ICON_CLOSED_FOLDER : DIR_ICON_DOCUMENT)});
   }
   entry_list_.SetRows(std::move(rows));
   return true;
@@ -211,13 +217,14 @@ void CSaveForm::OpenSelectedEntry() {
   if (entry.attributes & ATTR_FOLDER) {
     OpenFolder(PathJoin(folder_, entry.name));
   } else {
-    name_.SetText(entry.name);
+    ShowName(entry.name);
     Confirm();
   }
 }
 
 void CSaveForm::Confirm() {
-  const String typed = name_.GetText();
+  String typed = name_.GetText();
+  if (!shown_name_.IsEmpty() && typed == ReadablePath(shown_name_)) typed = shown_name_;
   if (typed.IsEmpty()) return SelectedEntry() ? OpenSelectedEntry() : name_.SetFocus();
 
   const String path = ResolveTypedPath(folder_, typed);
@@ -237,6 +244,11 @@ void CSaveForm::Confirm() {
 void CSaveForm::Complain(NativeText reason, const String& path) {
   NativeMessageBox(GetNativeText(reason) + "\n" + PathForDisplay(path), GetText(),
                    BOX_OK | BOX_WARNING_ICON);
+}
+
+void CSaveForm::ShowName(const String& name) {
+  shown_name_ = name;
+  name_.SetText(ReadablePath(name));
 }
 
 const DirEntry* CSaveForm::SelectedEntry() const {
