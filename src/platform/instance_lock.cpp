@@ -15,7 +15,7 @@ namespace {
 
 std::string DisplayName() {
   const char* display = OsGetRawEnvironment("DISPLAY");
-  if (!display) display = OsGetRawEnvironment("WAYLAND_DISPLAY");
+  if (!display || !*display) display = OsGetRawEnvironment("WAYLAND_DISPLAY");
   std::string name = display ? display : "";
   // ":0" and ":0.1" are screens of one display.
   name = name.substr(0, name.find('.', name.rfind(':')));
@@ -42,6 +42,9 @@ OsInstanceLock::~OsInstanceLock() { Release(); }
 
 bool OsInstanceLock::Acquire(const char* name) {
   Release();
+  // Without a display there is no first window to raise, and this start ends with its message;
+  // starts without one, however many, must not take each other for the first.
+  if (DisplayName().empty()) return true;
   const std::string path = PipePath(name);
   mkfifo(path.c_str(), S_IRUSR | S_IWUSR);
   Descriptor pipe(open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));

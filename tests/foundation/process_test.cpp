@@ -125,5 +125,19 @@ TEST(InstanceLock, AdmitsOnePerDisplayAndPassesOnLaterStarts) {
   EXPECT_TRUE(second.Acquire("test"));
 }
 
+TEST(InstanceLock, AdmitsEveryStartWithoutADisplay) {
+  const TempFolder folder;
+  const ScopedEnvironment runtime("XDG_RUNTIME_DIR", folder.Native());
+  const std::optional<std::string> nothing[][2] = {
+      {"", ""}, {std::nullopt, std::nullopt}, {"", std::nullopt}, {std::nullopt, ""}};
+  for (const auto& [x11, wayland] : nothing) {
+    const ScopedEnvironment display("DISPLAY", x11), compositor("WAYLAND_DISPLAY", wayland);
+    OsInstanceLock first, second;
+    EXPECT_TRUE(first.Acquire("test"));
+    EXPECT_TRUE(second.Acquire("test"));
+    EXPECT_FALSE(first.TakeActivationRequest());
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick
