@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/x11_errors.h"
+
 namespace tarnwick {
 namespace {
 
@@ -14,6 +16,8 @@ bool Start(Uint32 flag) {
   // SDL's defaults suit games.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Before SDL opens its connections, so that it wraps and restores our handlers, not Xlib's.
+  if (flag == SDL_INIT_VIDEO) OsCatchXErrors();
   return SDL_InitSubSystem(flag) == 0;
 }
 

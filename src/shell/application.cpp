@@ -8,6 +8,7 @@
 #include "gui/services/progress_dialog.h"
 #include "platform/leftovers.h"
 #include "platform/process.h"
+#include "platform/x11_errors.h"
 #include "shell/application_window.h"
 #include "shell/map_choice.h"
 
@@ -56,6 +57,21 @@ void StopReceiver() {
   GpsDestroyReceiver();
 }
 
+// What the end of the services writes. None of it needs the display.
+void SaveServices() {
+  StopReceiver();
+  DestroyPoiCategoryModel();
+  GetPreferences().keyboardLayout = KeyboardLayout;
+  SavePreferences();
+}
+
+// The program cannot go on, nor close its windows and map. It saves what the usual end saves
+// besides the map's state, and deletes the work files of what it had not finished.
+void SaveOnLostDisplay() {
+  OsDeleteLeftovers();
+  SaveServices();
+}
+
 bool RunMainWindow(OsInstanceLock& instance) {
   CApplicationWindow window;
   window.Create(nullptr);
@@ -86,14 +102,13 @@ ApplicationServices::ApplicationServices(ObjectRef<CGpsReceiver> receiver) {
   CreatePoiCategoryModel();
   StartReceiver(std::move(receiver));
   SetProgressFactory(ShowProgressInDialog);
+  OsSetDisplayLostHook(SaveOnLostDisplay);
 }
 
 ApplicationServices::~ApplicationServices() {
+  OsSetDisplayLostHook(nullptr);
   SetProgressFactory(nullptr);
-  StopReceiver();
-  DestroyPoiCategoryModel();
-  GetPreferences().keyboardLayout = KeyboardLayout;
-  SavePreferences();
+  SaveServices();
 }
 
 bool RunGuarded(OsInstanceLock& instance) {

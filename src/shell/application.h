@@ -8,7 +8,8 @@ namespace tarnwick {
 class OsInstanceLock;
 
 // All that the main frame needs besides a desktop: the preferences, the POI category model, the GPS
-// receiver and the progress dialog. Its end writes the POI file and the preferences.
+// receiver and the progress dialog. Its end writes the POI file and the preferences, and so does a
+// loss of the display while it lives, before the program ends.
 class ApplicationServices {
  public:
   // Without a receiver it makes the one that reads the system's serial ports.

@@ -91,7 +91,7 @@ TEST(Export, ADrawnAreaReachesBothKindsOfHandheld) {
   ASSERT_TRUE(Eventually(is_erased));
   EXPECT_EQ(SegmentsOfSoundMap(pocket_pc.Files().at(on_device)), segments);
 
-  ASSERT_EQ(program.Exit(), 0) << program.process->Output();
+  ASSERT_TRUE(program.Exit());
   const OpenDocument saved(map);
   LoadPreferences();
   EXPECT_EQ(GetPreferences().exportKind, 0);

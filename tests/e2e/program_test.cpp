@@ -8,7 +8,9 @@
 #include <cstdio>
 
 #include "dialogs/navigation/navigation_text.h"
+#include "engine/preferences/preferences.h"
 #include "foundation/core/fatal.h"
+#include "platform/x11_errors.h"
 #include "resources/image_ids.h"
 #include "support/graphics/image_file.h"
 #include "support/gui/screen_text.h"
@@ -85,7 +87,7 @@ class Program : public testing::Test {
       return FindTextOnCanvas(*picture, picture->Surface().Bounds(), text).has_value();
     }));
     program.display.RequestClose(box);
-    EXPECT_EQ(program.process->WaitForExit(), FATAL_EXIT_STATUS);
+    EXPECT_TRUE(program.EndsWith(FATAL_EXIT_STATUS));
     EXPECT_FALSE(fs::exists(map.Folder().Native("prefs.bin")));
   }
   std::map<fs::path, fs::file_time_type> Files() const {
@@ -111,13 +113,13 @@ TEST_F(Program, TheNextStartShowsTheSameViewAndRoute) {
   ASSERT_TRUE(program.WaitForText("Exit"));
   const ObjectRef<CCanvas> before = program.Screenshot();
   program.Click("Exit");
-  ASSERT_EQ(program.process->WaitForExit(), 0) << program.process->Output();
+  ASSERT_TRUE(program.EndsWith(0));
 
   program.Launch();
   program.Click("File");
   EXPECT_TRUE(Eventually([&]() -> bool { return SamePixels(*program.Screenshot(), *before); }));
   program.process->Signal(SIGTERM);
-  ASSERT_EQ(program.process->WaitForExit(), 0) << program.process->Output();
+  ASSERT_TRUE(program.EndsWith(0));
 
   const OpenDocument saved(map);
   EXPECT_EQ(saved->GetZoom(), ZOOM + 1);
@@ -146,7 +148,7 @@ TEST_F(Program, ASecondStartEndsAtOnceAndAKilledProgramStartsAgain) {
   ASSERT_TRUE(other->WaitForOutput("shown;"));
   ASSERT_NE(program.display.Windows().back().id, program.window.id);
   const auto files = Files();
-  EXPECT_EQ(program.Spawn()->WaitForExit(), 0);
+  EXPECT_TRUE(EndsWith(*program.Spawn(), 0));
   EXPECT_EQ(Files(), files);
   EXPECT_TRUE(Eventually([&] { return program.display.Windows().back().id == program.window.id; }));
   EXPECT_EQ(program.display.Windows().size(), 2u);
@@ -159,7 +161,7 @@ TEST_F(Program, ASecondStartEndsAtOnceAndAKilledProgramStartsAgain) {
   EXPECT_TRUE(program.WaitForText("Types of POIs...")) << "the POI file opened";
   program.display.RequestClose(program.window);
   program.display.RequestClose(program.window);
-  EXPECT_EQ(program.process->WaitForExit(), 0) << program.process->Output();
+  EXPECT_TRUE(program.EndsWith(0));
 }
 
 TEST_F(Program, ADrawnAreaLetsTheExportButtonAskForAFile) {
@@ -172,7 +174,7 @@ TEST_F(Program, ADrawnAreaLetsTheExportButtonAskForAFile) {
   program.Click(EXPORT_BUTTON);
   ASSERT_TRUE(Eventually([&] { return program.display.Windows().size() == 2; }));
   program.process->Signal(SIGTERM);
-  EXPECT_EQ(program.process->WaitForExit(), 0) << program.process->Output();
+  EXPECT_TRUE(program.EndsWith(0));
 }
 
 TEST_F(Program, WithoutAMapItSaysSoAndStillSavesThePreferences) {
@@ -180,8 +182,28 @@ TEST_F(Program, WithoutAMapItSaysSoAndStillSavesThePreferences) {
   program.Launch();
   EXPECT_TRUE(program.WaitForText("No map found in the device"));
   program.Click("OK");
-  EXPECT_EQ(program.process->WaitForExit(), 0);
+  EXPECT_TRUE(program.EndsWith(0));
   EXPECT_TRUE(fs::exists(map.Folder().Native("prefs.bin")));
+}
+
+TEST_F(Program, ALostDisplayEndsItAfterSavingThePreferencesAndThePoiFile) {
+  LaunchAndChooseTheMap();
+  ASSERT_TRUE(program.Exit());
+  // The second start keeps a backup of the POI file while it runs, and has read the preferences.
+  program.Launch();
+  ASSERT_TRUE(program.WaitForText("NO GPS"));
+  const std::string backup = map.Folder().Native("PPOIs.bkp");
+  ASSERT_TRUE(fs::exists(backup));
+  fs::remove(map.Folder().Native("prefs.bin"));
+  program.display.StopServer();
+  EXPECT_TRUE(program.EndsWith(DISPLAY_LOST_EXIT_STATUS));
+  EXPECT_THAT(program.process->Output(), testing::HasSubstr("connection to the display is lost"));
+  // Closed as it should be, the POI file needs no backup.
+  EXPECT_FALSE(fs::exists(backup));
+  const OpenDocument saved(map);
+  ASSERT_TRUE(fs::exists(map.Folder().Native("prefs.bin")));
+  LoadPreferences();
+  EXPECT_EQ(GetLastMapPath(), map.Path());
 }
 
 TEST_F(Program, AMissingStyleSheetIsFatal) {
@@ -199,9 +221,15 @@ TEST_F(Program, ADamagedMapIsFatal) {
 }
 
 TEST_F(Program, WithoutADisplayItFailsWithAMessage) {
+  // Without a display of its own, the program's single-instance lock would be that of every other
+  // test's program without one.
+  const TempFolder runtime;
   ChildProcess process({map.Folder().Native("Tarnwick").string()},
-                       {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}});
-  EXPECT_EQ(process.WaitForExit(), 1);
+                       {{"DISPLAY", ""},
+                        {"WAYLAND_DISPLAY", ""},
+                        {"SDL_VIDEODRIVER", ""},
+                        {"XDG_RUNTIME_DIR", runtime.Native()}});
+  EXPECT_TRUE(EndsWith(process, 1));
   EXPECT_THAT(process.Output(), testing::HasSubstr("no display"));
 }
 
@@ -237,7 +265,7 @@ TEST_F(Program, AReceiverOnASerialLineIsShownAndADetourIsRerouted) {
   EXPECT_TRUE(drive_until({100, 0}, announces("North Lane")));
   EXPECT_TRUE(drive_until({500, 0}, announces("Back Lane")));
   program.display.RequestClose(program.window);
-  ASSERT_EQ(program.Exit(), 0) << program.process->Output();
+  ASSERT_TRUE(program.Exit());
 
   const OpenDocument saved(map);
   EXPECT_LT(PointDistance(saved->GetCenter(), At({500, 0})), 50);

@@ -41,7 +41,7 @@ TEST_F(SetupProgram, TellsStartsOrAsksAccordingToTheSoftwareItFinds) {
   EXPECT_EQ(program->WaitForExit(), 0) << program->Output();
   {
     const StandInPalmDesktop palm;
-    EXPECT_EQ(Start()->WaitForExit(), 0);
+    EXPECT_TRUE(EndsWith(*Start(), 0));
     EXPECT_EQ(palm.Received().size(), 3u);
   }
   const StandInPalmDesktop palm;

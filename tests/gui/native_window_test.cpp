@@ -19,12 +19,18 @@
 #include "gui/native/ticker.h"
 #include "gui/native/window_frame.h"
 #include "platform/instance_lock.h"
+#include "platform/sdl_subsystem.h"
 #include "platform/system_path.h"
+#include "platform/thread.h"
+#include "platform/window/events.h"
 #include "support/fake_clock.h"
 #include "support/graphics/image_file.h"
 #include "support/gui/screen_text.h"
 #include "support/printers.h"
 #include "support/x11/x_display.h"
+
+// Last, for their macros.
+#include <X11/Xlib.h>
 
 namespace tarnwick {
 namespace {
@@ -323,6 +329,72 @@ TEST(NativeLoop, AnEndlessDragDoesNotHoldBackTheTicks) {
     window.Run();
   });
   EXPECT_TRUE(program->WaitForOutput("ended;"));
+}
+
+// The server reports a failed request late, to one handler for all of the process's connections.
+// SDL wakes its wait by an event that it sends to its newest window over a connection of its own,
+// and reads the report of a wake-up that found no window when it next wakes, or when it closes its
+// connections at the end, after it has put back the handler that it found at its start.
+TEST(NativeDisplay, RequestsAboutAWindowThatIsGoneEndNothing) {
+  XDisplay display;
+  const TempFolder folder;
+  const std::string gone = folder.Native("gone");
+  const auto program = display.Start([&] {
+    {
+      CProbeWindow window;
+      std::printf("shown;");
+      while (!std::filesystem::exists(gone)) WaitAndDispatchMessage();
+      // An event pushed while SDL waits, to a window that is gone: the wait goes on to its end.
+      for (int wake_up = 0; wake_up < 3; ++wake_up) {
+        while (OsNextEvent(0)) continue;
+        std::thread waker([] {
+          OsSleep(50);
+          SDL_Event event = {};
+          event.type = SDL_USEREVENT;
+          SDL_PushEvent(&event);
+        });
+        OsNextEvent(200);
+        waker.join();
+      }
+      std::printf("woken;");
+    }
+    std::printf("closed;");
+    OsStopSdl();
+    std::printf("stopped;");
+  });
+  ASSERT_TRUE(program->WaitForOutput("shown;"));
+  display.Destroy(display.WaitForWindow("Probe"));
+  WriteFileText(gone, "");
+  // Reports of the requests that SDL makes about the window come in between.
+  for (const char* step : {"woken;", "closed;", "stopped;"}) {
+    EXPECT_TRUE(program->WaitForOutput(step));
+  }
+  EXPECT_TRUE(EndsWith(*program, 0));
+}
+
+// The same as a wake-up that found no window, on a connection whose reports are read only once SDL
+// has stopped.
+TEST(NativeDisplay, AReportReadAfterSdlHasStoppedEndsNothing) {
+  XDisplay display;
+  const auto program = display.Start([] {
+    Display* other = XOpenDisplay(nullptr);
+    {
+      const CProbeWindow window;
+      const Window gone = XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 1, 1, 0, 0, 0);
+      XDestroyWindow(other, gone);
+      XEvent wake_up = {};
+      wake_up.xclient.type = ClientMessage;
+      wake_up.xclient.format = 8;
+      // Into Xlib's buffer, not yet to the server.
+      XSendEvent(other, gone, False, NoEventMask, &wake_up);
+    }
+    OsStopSdl();
+    XSync(other, False);
+    std::printf("read;");
+    XCloseDisplay(other);
+  });
+  EXPECT_TRUE(program->WaitForOutput("read;"));
+  EXPECT_TRUE(EndsWith(*program, 0));
 }
 
 TEST(NativeCursor, TheLastEndOfAWaitBringsTheShapeBack) {

@@ -8,7 +8,7 @@
 
 #include "foundation/core/code_page.h"
 #include "platform/sdl_subsystem.h"
-#include "platform/window/x11_errors.h"
+#include "platform/x11_errors.h"
 
 namespace tarnwick {
 namespace {
@@ -25,7 +25,6 @@ bool OsOpenDisplay() {
   if (driver == "offscreen" || driver == "dummy") return false;
   // X11 takes pixels directly; a detour through OpenGL would wait for the vertical blank.
   if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (driver == "x11") OsIgnoreLateWakeUps();
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
@@ -60,6 +59,8 @@ void OsPrintMessage(const String& text, const String& caption) {
 }
 
 bool OsShowPlainMessage(const String& text, const String& caption) {
+  // SDL's box opens a connection of its own, also without the rest of SDL's video.
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) OsCatchXErrors();
   return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, ToNativeText(caption).c_str(),
                                   ToNativeText(text).c_str(), nullptr) == 0;
 }

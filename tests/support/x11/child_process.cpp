@@ -106,4 +106,14 @@ double ChildProcess::CpuSeconds() const {
   return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
 }
 
+testing::AssertionResult EndsWith(ChildProcess& process, int status) {
+  const std::optional<int> ended = process.WaitForExit();
+  if (ended == status) return testing::AssertionSuccess();
+  const std::string output = process.Output();
+  return testing::AssertionFailure()
+         << "The process " << (ended ? "ended with status " + std::to_string(*ended) : "did not end")
+         << ", not with status " << status << ". "
+         << (output.empty() ? "It printed nothing." : "It printed:\n" + output);
+}
+
 }  // namespace tarnwick

@@ -51,4 +51,8 @@ class ChildProcess {
   size_t output_seen_ = 0;
 };
 
+// For EXPECT_TRUE: waits for the process to end, and fails unless it ends with `status`, showing
+// what the process printed.
+testing::AssertionResult EndsWith(ChildProcess& process, int status);
+
 }  // namespace tarnwick

@@ -78,10 +78,13 @@ XDisplay::XDisplay(WindowManager manager, int width, int height) {
   EXPECT_TRUE(manager_->WaitForOutput("managing"));
 }
 
-XDisplay::~XDisplay() {
+XDisplay::~XDisplay() { StopServer(); }
+
+void XDisplay::StopServer() {
   clipboard_owner_.reset();
   manager_.reset();
-  XCloseDisplay(connection_);
+  if (connection_) XCloseDisplay(connection_);
+  connection_ = nullptr;
   // Asked to end, the server removes its socket.
   server_->Signal(SIGTERM);
   server_->WaitForExit();
@@ -96,6 +99,9 @@ std::unique_ptr<ChildProcess> XDisplay::Start(const std::function<void()>& body,
                                               ChildProcess::Environment environment) const {
   const auto with_fresh_sdl = [&] {
     OsStopSdl();
+    // Xlib's handlers as a program of its own starts with, not the test's, which lets all pass.
+    XSetErrorHandler(nullptr);
+    XSetIOErrorHandler(nullptr);
     body();
   };
   return std::make_unique<ChildProcess>(with_fresh_sdl, OnThisDisplay(std::move(environment)));
@@ -269,6 +275,11 @@ void XDisplay::RequestClose(const XWindow& window) const {
   event.xclient.format = 32;
   event.xclient.data.l[0] = static_cast<long>(XInternAtom(connection_, "WM_DELETE_WINDOW", False));
   XSendEvent(connection_, window.id, False, NoEventMask, &event);
+  XSync(connection_, False);
+}
+
+void XDisplay::Destroy(const XWindow& window) const {
+  XDestroyWindow(connection_, window.id);
   XSync(connection_, False);
 }
 

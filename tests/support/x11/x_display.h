@@ -42,7 +42,8 @@ class XDisplay {
   ~XDisplay();
 
   // Starts a program, or a function of the test, on this display. Let it go before the display. Its
-  // locale is C.UTF-8 unless `environment` sets LC_ALL.
+  // locale is C.UTF-8 unless `environment` sets LC_ALL. A function starts without SDL and with
+  // Xlib's own handlers of errors, as a program does.
   std::unique_ptr<ChildProcess> Start(const std::vector<std::string>& arguments,
                                       ChildProcess::Environment environment = {}) const;
   std::unique_ptr<ChildProcess> Start(const std::function<void()>& body,
@@ -74,6 +75,12 @@ class XDisplay {
   // What the close box does.
   void RequestClose(const XWindow& window) const;
   void Resize(const XWindow& window, int width, int height) const;
+  // Behind the back of the window's program, which still takes it for its own.
+  void Destroy(const XWindow& window) const;
+
+  // Ends the server, as a session may end without a word to its programs. Nothing else of the
+  // display may be used after it.
+  void StopServer();
 
   // Runs xdotool with arguments parted by blanks.
   void Xdotool(const std::string& arguments) const;

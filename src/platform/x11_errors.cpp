@@ -1,0 +1,63 @@
+#include "platform/x11_errors.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/process.h"
+
+namespace tarnwick {
+namespace {
+
+std::atomic<void (*)()> display_lost_hook = nullptr;
+
+bool OnUserInterfaceThread() { return gettid() == getpid(); }
+
+int OnError(Display* /*display*/, XErrorEvent* error) {
+  // SDL wakes its event loop through an event sent to its newest window, which may be gone by the
+  // time the server reads the request. That is expected and not worth a line.
+  const bool late_wake_up = error->error_code == BadWindow && error->request_code == X_SendEvent;
+  if (!late_wake_up) {
+    std::fprintf(stderr, "X error %d of request %d.%d ignored\n", error->error_code,
+                 error->request_code, error->minor_code);
+  }
+  return 0;
+}
+
+int OnLostConnection(Display* /*display*/) {
+  const int cause = errno;
+  static std::atomic<bool> lost = false;
+  if (!lost.exchange(true)) {
+    std::fprintf(stderr, "The connection to the display is lost (%s).\n", std::strerror(cause));
+    void (*hook)() = display_lost_hook;
+    if (hook && OnUserInterfaceThread()) hook();
+  }
+  // Xlib would end the program on return, running the destructors of static objects, which may
+  // touch the display again.
+  OsExit(DISPLAY_LOST_EXIT_STATUS);
+}
+
+}  // namespace
+
+void OsCatchXErrors() {
+  // The programs do not link Xlib: SDL loads it. It stays loaded from here on, so that its handlers
+  // stay ours when SDL stops and starts again.
+  static void* const library = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+  if (!library) return;
+  static auto* const set_error =
+      reinterpret_cast<decltype(&XSetErrorHandler)>(dlsym(library, "XSetErrorHandler"));
+  static auto* const set_io_error =
+      reinterpret_cast<decltype(&XSetIOErrorHandler)>(dlsym(library, "XSetIOErrorHandler"));
+  if (set_error) set_error(OnError);
+  if (set_io_error) set_io_error(OnLostConnection);
+}
+
+void OsSetDisplayLostHook(void (*hook)()) { display_lost_hook = hook; }
+
+}  // namespace tarnwick
