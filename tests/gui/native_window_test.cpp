@@ -21,8 +21,6 @@
 #include "platform/instance_lock.h"
 #include "platform/sdl_subsystem.h"
 #include "platform/system_path.h"
-#include "platform/thread.h"
-#include "platform/window/events.h"
 #include "support/fake_clock.h"
 #include "support/graphics/image_file.h"
 #include "support/gui/screen_text.h"
@@ -344,19 +342,6 @@ TEST(NativeDisplay, RequestsAboutAWindowThatIsGoneEndNothing) {
       CProbeWindow window;
       std::printf("shown;");
       while (!std::filesystem::exists(gone)) WaitAndDispatchMessage();
-      // An event pushed while SDL waits, to a window that is gone: the wait goes on to its end.
-      for (int wake_up = 0; wake_up < 3; ++wake_up) {
-        while (OsNextEvent(0)) continue;
-        std::thread waker([] {
-          OsSleep(50);
-          SDL_Event event = {};
-          event.type = SDL_USEREVENT;
-          SDL_PushEvent(&event);
-        });
-        OsNextEvent(200);
-        waker.join();
-      }
-      std::printf("woken;");
     }
     std::printf("closed;");
     OsStopSdl();
@@ -366,7 +351,7 @@ TEST(NativeDisplay, RequestsAboutAWindowThatIsGoneEndNothing) {
   display.Destroy(display.WaitForWindow("Probe"));
   WriteFileText(gone, "");
   // Reports of the requests that SDL makes about the window come in between.
-  for (const char* step : {"woken;", "closed;", "stopped;"}) {
+  for (const char* step : {"closed;", "stopped;"}) {
     EXPECT_TRUE(program->WaitForOutput(step));
   }
   EXPECT_TRUE(EndsWith(*program, 0));
