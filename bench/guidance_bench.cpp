@@ -45,7 +45,7 @@ double SecondsPerTick(int roads) {
     const std::vector<VehicleState> drive = PlanDrive(document, random);
     CGuidanceEngine engine;
     CGuidanceModel model;
-    engine.SetDocument(document.Get());
+    engine.SetDocument(document.Get(), /*keep_route=*/false);
     model.Attach(document.Get());
     const auto tick = [&](const VehicleState& vehicle) {
       const GuideFlags flags = engine.Update(vehicle.position, vehicle.course).value_or(0);
