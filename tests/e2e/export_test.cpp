@@ -115,7 +115,7 @@ TEST(Export, TheKindChosenIsKeptAlsoWhenTheDialogIsCancelled) {
   program.display.WaitForWindow("Save As");
   program.display.Key("Tab Down Escape");
   program.display.WaitForWindow(program.window.title);
-  ASSERT_EQ(program.Exit(), 0) << program.process->Output();
+  ASSERT_TRUE(program.Exit());
   EXPECT_TRUE(std::filesystem::is_empty(home.Native()));
 
   const OpenDocument saved(map);
