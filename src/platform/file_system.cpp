@@ -136,21 +136,6 @@ std::optional<String> OsCreateTempFolder(const String& prefix) {
                         [](const char* path) { return mkdir(path, S_IRWXU) == 0; });
 }
 
-std::optional<String> OsCreateFileBeside(const String& path) {
-  const std::string target = ToSystemPath(path);
-  if (target.empty() || !IsFileChangeAllowed(FileChange::CREATE)) return std::nullopt;
-  const std::optional<struct stat> old = Status(path);
-  if (old && (!S_ISREG(old->st_mode) || access(target.c_str(), W_OK) != 0)) return std::nullopt;
-
-  const std::string folder = target.substr(0, target.rfind('/') + 1);
-  return CreateNumbered(folder + "tmp" + std::to_string(getpid()) + "-", [&](const char* work) {
-    const Descriptor file(open(work, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DEFFILEMODE));
-    // Memory cards know no permissions, so a refusal here is no failure.
-    if (file.IsOpen() && old) fchmod(file.Get(), old->st_mode & ACCESSPERMS);
-    return file.IsOpen();
-  });
-}
-
 bool FileExists(const String& path) { return OsGetFileAttributes(path) == ATTR_FILE; }
 
 bool DirectoryExists(const String& path) {

@@ -60,6 +60,7 @@ std::optional<String> OsCreateTempFolder(const String& prefix);
 
 // Creates an empty file with a unique name in the folder of `path`, to be renamed to `path` later.
 // It takes the permissions of the file at `path`. Fails when `path` is a folder or write-protected.
+// The name is that of a work file (see work_file.h).
 std::optional<String> OsCreateFileBeside(const String& path);
 
 // True for an existing path that is neither a folder nor a drive.

@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <vector>
 
 #include "platform/file_gate.h"
+#include "platform/work_file.h"
 #include "support/expect_fatal.h"
 #include "support/temp_folder.h"
 
@@ -58,6 +60,8 @@ class PoiFile : public testing::Test {
     file.CloseStore();
   }
   int CountAtNextStart() {
+    // As the program does first.
+    OsDeleteStaleWorkFiles(folder_.Path());
     CPoiFile file;
     if (!file.Open(path_)) return -1;
     int count = 0;
@@ -65,6 +69,14 @@ class PoiFile : public testing::Test {
     tree.ForEachInRect(POI_WORLD, [&](int32_t id) { count += !tree.GetPoi(id).name.IsEmpty(); });
     file.CloseStore();
     return count;
+  }
+
+  std::set<std::string> Files() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_.Native())) {
+      names.insert(entry.path().filename());
+    }
+    return names;
   }
 
   void ExpectNoLossAtAnyStep(const Bytes* main, const Bytes* backup, int saved) {
@@ -85,6 +97,7 @@ class PoiFile : public testing::Test {
         }));
         const int count = CountAtNextStart();
         ASSERT_TRUE(count == saved || count == saved + 1) << count << " at step " << step;
+        ASSERT_EQ(Files(), std::set<std::string>{"PPOIs.POI"}) << "at step " << step;
       }
     }
   }
