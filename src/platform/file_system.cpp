@@ -111,6 +111,17 @@ bool OsRenameFile(const String& from, const String& to) {
          std::rename(ToSystemPath(from).c_str(), ToSystemPath(to).c_str()) == 0;
 }
 
+bool OsRenameFileKeeping(const String& from, const String& to) {
+  if (!IsFileChangeAllowed(FileChange::RENAME)) return false;
+  const std::string source = ToSystemPath(from);
+  const std::string target = ToSystemPath(to);
+  if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+    return true;
+  }
+  // Some volumes cannot refuse for themselves, and nothing else renames in our folders.
+  return errno == EINVAL && !Status(to) && std::rename(source.c_str(), target.c_str()) == 0;
+}
+
 bool OsCreateDirectory(const String& path) {
   return mkdir(ToSystemPath(path).c_str(), ACCESSPERMS) == 0;
 }

@@ -39,6 +39,9 @@ bool OsDeleteFile(const String& path);
 // open one.
 bool OsRenameFile(const String& from, const String& to);
 
+// The same, but never replacing a file: false when the new path is taken.
+bool OsRenameFileKeeping(const String& from, const String& to);
+
 // Creates one folder. False when its parent is missing or the name is taken.
 bool OsCreateDirectory(const String& path);
 

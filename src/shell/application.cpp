@@ -5,6 +5,7 @@
 #include "foundation/core/path.h"
 #include "gui/native/message_loop.h"
 #include "gui/native/native_message_box.h"
+#include "gui/services/message_box.h"
 #include "gui/services/on_screen_keyboard.h"
 #include "gui/services/progress_dialog.h"
 #include "platform/leftovers.h"
@@ -83,6 +84,7 @@ bool RunMainWindow(OsInstanceLock& instance) {
     return false;
   }
   RaiseOnSecondStart(window, instance);
+  if (GetPoiCategoryModel()->LostPoisToDamage()) ShowMessage(MSG_POI_FILE_DAMAGED);
   if (const std::optional<String> path = ChooseFirstMap()) {
     window.BringToFront();
     window.RunMainFrame(*path);

@@ -145,6 +145,43 @@ TEST_F(PoiFile, GoesBackToACleanBackupOrStartsAfresh) {
   }
 }
 
+TEST_F(PoiFile, ADamagedFileIsKeptAsideAndABackupThatReadsTakesItsPlace) {
+  const auto damaged = [&](size_t from, size_t count) {
+    Bytes bytes = clean_;
+    std::fill_n(bytes.end() - from, count, 0xA5);
+    return bytes;
+  };
+  // The table of pages at the end, the pages of the store near the start.
+  const Bytes end = damaged(56, 56);
+  const Bytes start = damaged(clean_.size() - 8, 2048);
+  const struct {
+    const Bytes* main;
+    const Bytes* backup;
+    int count;
+    std::vector<const Bytes*> kept;
+  } cases[] = {{&end, nullptr, 0, {&end}},          {&start, nullptr, 0, {&start}},
+               {&end, &clean_, SAVED_POIS, {&end}}, {&left_open_, &end, 0, {&end}},
+               {&end, &start, 0, {&end, &start}},   {&start, &left_open_, 0, {&start}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    Arrange(c.main, c.backup);
+    for (int start = 0; start < 2; ++start) {
+      CPoiFile file;
+      ASSERT_TRUE(file.Open(path_));
+      EXPECT_EQ(file.LostToDamage(), start == 0 && c.count == 0);
+      EXPECT_EQ(file.GetStore()->PoiCount(), c.count);
+      file.CloseStore();
+    }
+    std::set<std::string> expected = {"PPOIs.POI"};
+    for (size_t i = 0; i < c.kept.size(); ++i) {
+      const std::string name = i == 0 ? "PPOIs-damaged.POI" : "PPOIs-damaged-2.POI";
+      EXPECT_EQ(ReadFileBytes(folder_.Native(name)), *c.kept[i]);
+      expected.insert(name);
+    }
+    EXPECT_EQ(Files(), expected);
+  }
+}
+
 TEST_F(PoiFile, AFailedRecoveryKeepsBothFiles) {
   Arrange(&left_open_, &clean_);
   FaultGate full_disk(Fault::FAIL_FROM_THEN_ON, 2);
