@@ -10,6 +10,7 @@ namespace tarnwick {
 namespace {
 
 constexpr int32_t RECORD_BYTES = 32768;
+// The last byte of the name is always a zero, which readers of the format rely on.
 constexpr int NAME_BYTES = 32;
 constexpr int CODE_BYTES = 4;
 constexpr int HEADER_BYTES = 78;
@@ -23,7 +24,8 @@ constexpr uint32_t DATABASE_DATE = 0xB08823AD;
 class CPdbWriter {
  public:
   void WriteHeader(const String& name, const String& type, const String& creator) {
-    Text(name, NAME_BYTES);
+    Text(name, NAME_BYTES - 1);
+    Text("", 1);
     Number<uint16_t>(0);        // attributes
     Number<uint16_t>(0);        // version
     Number(DATABASE_DATE);      // created
@@ -58,7 +60,7 @@ class CPdbWriter {
     StoreBe<T>(bytes_.end() - SIZE, value);
   }
 
-  // Cut or padded with zeros; a text that fills the field has no terminator.
+  // Cut or padded with zeros.
   void Text(const String& text, int length) {
     for (int i = 0; i < length; ++i) bytes_.Append(i < text.Length() ? text[i] : 0);
   }

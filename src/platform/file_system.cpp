@@ -111,6 +111,17 @@ bool OsRenameFile(const String& from, const String& to) {
          std::rename(ToSystemPath(from).c_str(), ToSystemPath(to).c_str()) == 0;
 }
 
+bool OsRenameFileKeeping(const String& from, const String& to) {
+  if (!IsFileChangeAllowed(FileChange::RENAME)) return false;
+  const std::string source = ToSystemPath(from);
+  const std::string target = ToSystemPath(to);
+  if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+    return true;
+  }
+  // Some volumes cannot refuse for themselves, and nothing else renames in our folders.
+  return errno == EINVAL && !Status(to) && std::rename(source.c_str(), target.c_str()) == 0;
+}
+
 bool OsCreateDirectory(const String& path) {
   return mkdir(ToSystemPath(path).c_str(), ACCESSPERMS) == 0;
 }
@@ -134,21 +145,6 @@ String OsGetTempFileName() {
 std::optional<String> OsCreateTempFolder(const String& prefix) {
   return CreateNumbered(TempFolderPath() + ToNativeText(prefix),
                         [](const char* path) { return mkdir(path, S_IRWXU) == 0; });
-}
-
-std::optional<String> OsCreateFileBeside(const String& path) {
-  const std::string target = ToSystemPath(path);
-  if (target.empty() || !IsFileChangeAllowed(FileChange::CREATE)) return std::nullopt;
-  const std::optional<struct stat> old = Status(path);
-  if (old && (!S_ISREG(old->st_mode) || access(target.c_str(), W_OK) != 0)) return std::nullopt;
-
-  const std::string folder = target.substr(0, target.rfind('/') + 1);
-  return CreateNumbered(folder + "tmp" + std::to_string(getpid()) + "-", [&](const char* work) {
-    const Descriptor file(open(work, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DEFFILEMODE));
-    // Memory cards know no permissions, so a refusal here is no failure.
-    if (file.IsOpen() && old) fchmod(file.Get(), old->st_mode & ACCESSPERMS);
-    return file.IsOpen();
-  });
 }
 
 bool FileExists(const String& path) { return OsGetFileAttributes(path) == ATTR_FILE; }

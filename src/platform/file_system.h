@@ -39,6 +39,9 @@ bool OsDeleteFile(const String& path);
 // open one.
 bool OsRenameFile(const String& from, const String& to);
 
+// The same, but never replacing a file: false when the new path is taken.
+bool OsRenameFileKeeping(const String& from, const String& to);
+
 // Creates one folder. False when its parent is missing or the name is taken.
 bool OsCreateDirectory(const String& path);
 
@@ -60,6 +63,7 @@ std::optional<String> OsCreateTempFolder(const String& prefix);
 
 // Creates an empty file with a unique name in the folder of `path`, to be renamed to `path` later.
 // It takes the permissions of the file at `path`. Fails when `path` is a folder or write-protected.
+// The name is that of a work file (see work_file.h).
 std::optional<String> OsCreateFileBeside(const String& path);
 
 // True for an existing path that is neither a folder nor a drive.

@@ -1,10 +1,14 @@
 #include "platform/process.h"
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +16,7 @@
 #include <string>
 
 #include "foundation/core/code_page.h"
+#include "foundation/core/fatal.h"
 #include "platform/descriptor.h"
 #include "platform/system_path.h"
 
@@ -68,6 +73,30 @@ bool OsRunProgram(const String& program, const CStringArray& arguments, bool wai
   if (wait) return WaitFor(*child);
   WaitInBackground(*child);
   return true;
+}
+
+std::optional<bool> OsRunIsolated(const std::function<bool()>& work) {
+  const pid_t parent = getpid();
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child < 0) return std::nullopt;
+  if (child == 0) {
+    // A copy that outlived us could hold up the next start.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(1);
+    // The copy tells the user nothing, and holds no file, nor so any lock, of ours.
+    const int nowhere = open("/dev/null", O_RDWR | O_CLOEXEC);
+    dup2(nowhere, STDOUT_FILENO);
+    dup2(nowhere, STDERR_FILENO);
+    close_range(STDERR_FILENO + 1, ~0U, 0);
+    SetFatalErrorHook(nullptr);
+    _exit(work() ? 0 : 1);
+  }
+  int status = 0;
+  if (RetryInterrupted([&] { return waitpid(child, &status, 0); }) != child) return std::nullopt;
+  // The system ends a process so when it runs out of memory: that says nothing of the work.
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return std::nullopt;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void OsSetExePath(const char* system_path) { exe_path_stand_in = system_path; }

@@ -1,6 +1,7 @@
 // This process, its environment and the programs it starts.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "foundation/containers/array.h"
@@ -13,6 +14,14 @@ namespace tarnwick {
 // the system's path, any other as UTF-8 text. False when the program could not be started, and with
 // `wait` also when it did not end with status 0.
 bool OsRunProgram(const String& program, const CStringArray& arguments, bool wait);
+
+// Runs `work` in a copy of this process and tells whether it returned true there. False when it
+// returned false, raised a fatal error or crashed there; nothing when the copy could not be made or
+// was killed. Whatever it changed or printed is lost with the copy. Meant for reading data that may
+// be damaged, whose checks end the process. The copy has only the calling thread and no open file
+// beyond the standard ones, so `work` must keep to memory, and no other thread may be using the
+// heap meanwhile.
+std::optional<bool> OsRunIsolated(const std::function<bool()>& work);
 
 // The full path of the running program file.
 String OsGetExePath();

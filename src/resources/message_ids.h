@@ -250,8 +250,9 @@ enum MessageId : int {
   MSG_GUIDANCE_METRES = 248,
   MSG_FOLDER_INACCESSIBLE = 249,
   MSG_VOLUME = 250,
+  MSG_POI_FILE_DAMAGED = 251,
 };
 
-constexpr int MESSAGE_COUNT = 251;
+constexpr int MESSAGE_COUNT = 252;
 
 }  // namespace tarnwick

@@ -2,12 +2,15 @@
 
 #include "engine/preferences/preferences.h"
 #include "foundation/core/fatal.h"
+#include "foundation/core/path.h"
 #include "gui/native/message_loop.h"
 #include "gui/native/native_message_box.h"
+#include "gui/services/message_box.h"
 #include "gui/services/on_screen_keyboard.h"
 #include "gui/services/progress_dialog.h"
 #include "platform/leftovers.h"
 #include "platform/process.h"
+#include "platform/work_file.h"
 #include "platform/x11_errors.h"
 #include "shell/application_window.h"
 #include "shell/map_choice.h"
@@ -81,6 +84,7 @@ bool RunMainWindow(OsInstanceLock& instance) {
     return false;
   }
   RaiseOnSecondStart(window, instance);
+  if (GetPoiCategoryModel()->LostPoisToDamage()) ShowMessage(MSG_POI_FILE_DAMAGED);
   if (const std::optional<String> path = ChooseFirstMap()) {
     window.BringToFront();
     window.RunMainFrame(*path);
@@ -97,6 +101,8 @@ bool RunApplication(OsInstanceLock& instance) {
 }  // namespace
 
 ApplicationServices::ApplicationServices(ObjectRef<CGpsReceiver> receiver) {
+  // A replacement that a killed run left half done has left its work file here.
+  OsDeleteStaleWorkFiles(PathDirectory(ProgramFilePath()));
   LoadPreferences();
   KeyboardLayout = GetPreferences().keyboardLayout;
   CreatePoiCategoryModel();

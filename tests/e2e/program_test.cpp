@@ -10,6 +10,8 @@
 #include "dialogs/navigation/navigation_text.h"
 #include "engine/preferences/preferences.h"
 #include "foundation/core/fatal.h"
+#include "foundation/locale/built_in_images.h"
+#include "mapdb/poi/poi_file.h"
 #include "platform/x11_errors.h"
 #include "resources/image_ids.h"
 #include "support/graphics/image_file.h"
@@ -89,6 +91,13 @@ class Program : public testing::Test {
     program.display.RequestClose(box);
     EXPECT_TRUE(program.EndsWith(FATAL_EXIT_STATUS));
     EXPECT_FALSE(fs::exists(map.Folder().Native("prefs.bin")));
+  }
+  int CountFiles(const std::string& prefix) const {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(map.Folder().Native())) {
+      count += entry.path().filename().string().starts_with(prefix);
+    }
+    return count;
   }
   std::map<fs::path, fs::file_time_type> Files() const {
     std::map<fs::path, fs::file_time_type> files;
@@ -218,6 +227,47 @@ TEST_F(Program, ADamagedMapIsFatal) {
   WriteFileBytes(map.NativePath(), bytes);
   LaunchAndChooseTheMap();
   ExpectFatalBox("unrecoverable error");
+}
+
+TEST_F(Program, ADamagedPoiFileIsKeptAsideAndNeverStopsAStart) {
+  const fs::path poi_file = map.Folder().Native("PPOIs.POI");
+  {
+    CPoiFile file;
+    ASSERT_TRUE(file.Open(map.Folder().Path("PPOIs.POI")));
+    file.GetStore()->AddCategory(CByteArray(GetDefaultPoiIcon()->Bytes()), "Friends");
+    file.GetStore()->AddPoi({{20'000'000, 450'000'000}, -1, "Home"});
+    file.CloseStore();
+  }
+  const std::vector<uint8_t> clean = ReadFileBytes(poi_file);
+  std::vector<uint8_t> damaged = clean;
+  std::fill(damaged.end() - 56, damaged.end(), 0xA5);
+  const auto exit_cleanly = [&] {
+    program.process->Signal(SIGTERM);
+    EXPECT_EQ(program.process->WaitForExit(), 0) << program.process->Output();
+  };
+
+  // With a backup that reads, its categories are back.
+  WriteFileBytes(poi_file, damaged);
+  WriteFileBytes(map.Folder().Native("PPOIs.bkp"), clean);
+  LaunchAndChooseTheMap();
+  program.Click("Edit");
+  program.Click("Types of POIs...");
+  EXPECT_TRUE(program.WaitForText("Friends"));
+  exit_cleanly();
+  EXPECT_EQ(ReadFileBytes(map.Folder().Native("PPOIs-damaged.POI")), damaged);
+
+  // Without one, the user is told, and the next start runs as usual.
+  WriteFileBytes(poi_file, damaged);
+  program.Launch();
+  ASSERT_TRUE(program.WaitForText("could not be read"));
+  program.Click("OK");
+  ASSERT_TRUE(program.WaitForText("NO GPS"));
+  exit_cleanly();
+  EXPECT_EQ(ReadFileBytes(map.Folder().Native("PPOIs-damaged-2.POI")), damaged);
+  program.Launch();
+  ASSERT_TRUE(program.WaitForText("NO GPS"));
+  exit_cleanly();
+  EXPECT_EQ(CountFiles("PPOIs"), 3);
 }
 
 TEST_F(Program, WithoutADisplayItFailsWithAMessage) {

@@ -92,11 +92,13 @@ class HandheldLevel : public HandheldFile, public testing::WithParamInterface<in
     areas = {{RectAround(centre, centre).Grown(3000), NO_PLACE, GetParam()}};
     ASSERT_EQ(Export(source, "pocket.fdp", EXPORT_POCKET_PC), ExportResult::WRITTEN);
     ASSERT_EQ(Export(source, "card.fdp", EXPORT_PALM_CARD), ExportResult::WRITTEN);
-    ASSERT_EQ(Export(source, "paris.pdb", EXPORT_PALM_MEMORY), ExportResult::WRITTEN);
+    // A name too long for the database is cut, and keeps its terminator.
+    ASSERT_EQ(Export(source, "saint-emilien-and-surroundings.pdb", EXPORT_PALM_MEMORY),
+              ExportResult::WRITTEN);
     EXPECT_TRUE(std::filesystem::is_empty(temporaries.Native()));
 
-    const PalmContents palm = ReadPalmDatabase(out.Native("paris.pdb"));
-    EXPECT_THAT(palm.summary, testing::StartsWith("PARIS.FDP,DATA,QLTX,"));
+    const PalmContents palm = ReadPalmDatabase(out.Native("saint-emilien-and-surroundings.pdb"));
+    EXPECT_THAT(palm.summary, testing::StartsWith("SAINT-EMILIEN-AND-SURROUNDINGS.,DATA,QLTX,"));
     EXPECT_TRUE(palm.joined_records == ReadFileText(out.Native("card.fdp")));
     EXPECT_EQ(ZlibBlocks("card.fdp"), 0);
     EXPECT_GT(ZlibBlocks("pocket.fdp"), 0);

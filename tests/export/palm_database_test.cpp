@@ -35,10 +35,17 @@ TEST(PalmDatabase, IsReadBackByAnotherReader) {
     EXPECT_EQ(bytes.substr(36, 12), "\xB0\x88\x23\xAD\xB0\x88\x23\xAD\xB0\x88\x23\xAC");
   }
 
-  // The other reader refuses a name without a terminator.
-  WritePdbFile(folder.Path("file"), folder.Path("file.pdb"), std::string(40, 'n').c_str(),
-               PALM_DATA_TYPE, PALM_CREATOR);
-  EXPECT_EQ(ReadFileText(folder.Native("file.pdb")).substr(0, 33), std::string(32, 'N') + '\0');
+  // A name that fills the field would have no terminator, which the other reader refuses.
+  if (!HasPalmReader()) GTEST_SKIP() << "Perl's Palm::PDB is not installed";
+  for (const size_t length : {31, 32, 40}) {
+    WritePdbFile(folder.Path("file"), folder.Path("file.pdb"), std::string(length, 'n').c_str(),
+                 PALM_DATA_TYPE, PALM_CREATOR);
+    EXPECT_EQ(ReadPalmDatabase(folder.Native("file.pdb")).summary,
+              std::string(31, 'N') + ",DATA,QLTX,32768,1")
+        << length;
+    EXPECT_EQ(ReadFileText(folder.Native("file.pdb")).substr(0, 34),
+              std::string(31, 'N') + std::string(3, '\0'));
+  }
 }
 
 }  // namespace

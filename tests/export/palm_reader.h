@@ -13,6 +13,9 @@ struct PalmContents {
   std::string joined_records;
 };
 
+// Whether Perl and its Palm::PDB are there to read a database.
+inline bool HasPalmReader() { return std::system("perl -MPalm::PDB -e 1 2>/dev/null") == 0; }
+
 inline PalmContents ReadPalmDatabase(const std::filesystem::path& path) {
   const TempFolder folder;
   std::filesystem::copy_file(path, folder.Native("in"));

@@ -11,6 +11,8 @@
 #include "foundation/io/file_replacement.h"
 #include "foundation/io/input.h"
 #include "foundation/io/output.h"
+#include "platform/file_system.h"
+#include "platform/work_file.h"
 #include "support/expect_fatal.h"
 #include "support/failing_file_gate.h"
 #include "support/printers.h"
@@ -230,6 +232,33 @@ TEST_F(Replacement, NothingChangesWithoutACommit) {
   const std::vector<uint8_t> bytes = {1, 2};
   EXPECT_TRUE(WriteWholeFile(folder_.Path("new"), bytes));
   EXPECT_EQ(ReadFileBytes(folder_.Native("new")), bytes);
+}
+
+TEST_F(Replacement, AProcessThatEndsBeforeTheCommitLeavesNoWorkFile) {
+  const std::string contents(100000, 'n');
+  EXPECT_EXIT(
+      {
+        const FileReplacement replacement(path_);
+        const auto writer = CStreamWriter::FromPath(replacement.WorkPath(), WRITE_CREATE);
+        WriteStringChars(*writer, contents.c_str());
+        _exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_EQ(FileCount(), 1);
+  EXPECT_EQ(ReadFileText(native_), "old text");
+
+  // Where a work file needs a name, the next start deletes it once its process has ended.
+  EXPECT_EXIT(_exit(OsCreateFileBeside(path_) ? 0 : 1), testing::ExitedWithCode(0), "");
+  const std::optional<String> own = OsCreateFileBeside(path_);
+  ASSERT_TRUE(own);
+  const std::vector<std::string> others = {"tmp1-0", ".tarnwick-work-", ".tarnwick-work-1-2-3",
+                                           ".tarnwick-work-1-x", "a.tarnwick-work-1-0"};
+  for (const std::string& name : others) WriteFileText(folder_.Native(name), "mine");
+  EXPECT_EQ(FileCount(), 3 + std::ssize(others));
+  OsDeleteStaleWorkFiles(folder_.Path());
+  EXPECT_EQ(FileCount(), 2 + std::ssize(others));
+  EXPECT_TRUE(FileExists(*own));
+  for (const std::string& name : others) EXPECT_EQ(ReadFileText(folder_.Native(name)), "mine");
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "platform/process.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
+#include "foundation/core/fatal.h"
 #include "platform/clock.h"
 #include "platform/instance_lock.h"
 #include "platform/language.h"
@@ -37,6 +40,37 @@ TEST(Process, EachArgumentArrivesWholeAndPathsAreTheSystems) {
   EXPECT_TRUE(RunProgram(folder.Path("failing"), {}, false));
   EXPECT_FALSE(RunProgram(folder.Path("none"), {}, false));
   EXPECT_FALSE(RunProgram("", {}, true));
+}
+
+TEST(Process, IsolatedWorkTellsHowItEndedAndLeavesThisProcessAsItWas) {
+  // The program's hook tells the user and deletes work files: not the copy's business.
+  static const TempFolder folder;
+  SetFatalErrorHook([](FatalError) { WriteFileText(folder.Native("hooked"), ""); });
+  const int held = open(folder.Native("held").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+  ASSERT_GE(held, 0);
+  int changed = 0;
+  const struct {
+    std::function<bool()> work;
+    std::optional<bool> result;
+  } cases[] = {
+      {[&] { return ++changed == 1; }, true},
+      {[] { return false; }, false},
+      {[]() -> bool { RaiseFatalError(FATAL_DATA_CORRUPT); }, false},
+      {[]() -> bool { std::abort(); }, false},
+      {[]() -> bool {
+         raise(SIGKILL);
+         return true;
+       },
+       std::nullopt},
+      // The copy holds none of our files, so none of their locks either: 0 to 2, and the listing's.
+      {[] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}) == 4; },
+       true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OsRunIsolated(c.work), c.result) << &c - cases;
+  EXPECT_EQ(changed, 0);
+  EXPECT_FALSE(std::filesystem::exists(folder.Native("hooked")));
+  SetFatalErrorHook(nullptr);
+  close(held);
 }
 
 TEST(Process, KnowsItsProgramFileAndEnvironment) {

@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <vector>
 
 #include "platform/file_gate.h"
+#include "platform/work_file.h"
 #include "support/expect_fatal.h"
 #include "support/temp_folder.h"
 
@@ -58,6 +60,8 @@ class PoiFile : public testing::Test {
     file.CloseStore();
   }
   int CountAtNextStart() {
+    // As the program does first.
+    OsDeleteStaleWorkFiles(folder_.Path());
     CPoiFile file;
     if (!file.Open(path_)) return -1;
     int count = 0;
@@ -65,6 +69,14 @@ class PoiFile : public testing::Test {
     tree.ForEachInRect(POI_WORLD, [&](int32_t id) { count += !tree.GetPoi(id).name.IsEmpty(); });
     file.CloseStore();
     return count;
+  }
+
+  std::set<std::string> Files() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_.Native())) {
+      names.insert(entry.path().filename());
+    }
+    return names;
   }
 
   void ExpectNoLossAtAnyStep(const Bytes* main, const Bytes* backup, int saved) {
@@ -85,6 +97,7 @@ class PoiFile : public testing::Test {
         }));
         const int count = CountAtNextStart();
         ASSERT_TRUE(count == saved || count == saved + 1) << count << " at step " << step;
+        ASSERT_EQ(Files(), std::set<std::string>{"PPOIs.POI"}) << "at step " << step;
       }
     }
   }
@@ -129,6 +142,43 @@ TEST_F(PoiFile, GoesBackToACleanBackupOrStartsAfresh) {
     Arrange(c.main, c.backup);
     EXPECT_EQ(CountAtNextStart(), c.count) << &c - cases;
     EXPECT_FALSE(fs::exists(backup_));
+  }
+}
+
+TEST_F(PoiFile, ADamagedFileIsKeptAsideAndABackupThatReadsTakesItsPlace) {
+  const auto damaged = [&](size_t from, size_t count) {
+    Bytes bytes = clean_;
+    std::fill_n(bytes.end() - from, count, 0xA5);
+    return bytes;
+  };
+  // The table of pages at the end, the pages of the store near the start.
+  const Bytes end = damaged(56, 56);
+  const Bytes start = damaged(clean_.size() - 8, 2048);
+  const struct {
+    const Bytes* main;
+    const Bytes* backup;
+    int count;
+    std::vector<const Bytes*> kept;
+  } cases[] = {{&end, nullptr, 0, {&end}},          {&start, nullptr, 0, {&start}},
+               {&end, &clean_, SAVED_POIS, {&end}}, {&left_open_, &end, 0, {&end}},
+               {&end, &start, 0, {&end, &start}},   {&start, &left_open_, 0, {&start}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    Arrange(c.main, c.backup);
+    for (int start = 0; start < 2; ++start) {
+      CPoiFile file;
+      ASSERT_TRUE(file.Open(path_));
+      EXPECT_EQ(file.LostToDamage(), start == 0 && c.count == 0);
+      EXPECT_EQ(file.GetStore()->PoiCount(), c.count);
+      file.CloseStore();
+    }
+    std::set<std::string> expected = {"PPOIs.POI"};
+    for (size_t i = 0; i < c.kept.size(); ++i) {
+      const std::string name = i == 0 ? "PPOIs-damaged.POI" : "PPOIs-damaged-2.POI";
+      EXPECT_EQ(ReadFileBytes(folder_.Native(name)), *c.kept[i]);
+      expected.insert(name);
+    }
+    EXPECT_EQ(Files(), expected);
   }
 }
 

@@ -1,6 +1,7 @@
 // The installers without a display, where messages go to the standard error and Retry is declined.
 #include <gmock/gmock.h>
 
+#include "export/palm_reader.h"
 #include "foundation/core/fatal.h"
 #include "setup/palm_installer.h"
 #include "setup/pocket_pc_installer.h"
@@ -28,6 +29,7 @@ class Installer : public testing::Test {
                                      {"map.pro", "style"},
                                      {"speech/a b.snd", "snd"},
                                      {"speech/a b.WAV", "wav"},
+                                     {"speech/WithinAWhileTakeTheThirdExit.wav", "long"},
                                      {"speech/notes.txt", "no"},
                                      {"speech/x.wav/y", "no"}});
   }
@@ -54,6 +56,7 @@ TEST_F(Installer, ThePalmToolGetsADatabaseForEachDataFile) {
   ASSERT_TRUE(Install(true));
   const std::string work = temp_.Native("VeltroInstall1/");
   EXPECT_THAT(palm_.Arguments(), testing::ElementsAre(work + "Map.pdb", work + "a b.pdb",
+                                                      work + "WithinAWhileTakeTheThirdExit.pdb",
                                                       work + "a b-2.pdb", work + "Veltro.prc"));
   FileSet got = palm_.Received();
   EXPECT_STREQ(got["a b.pdb"].c_str(), "A B.WAV");
@@ -62,6 +65,12 @@ TEST_F(Installer, ThePalmToolGetsADatabaseForEachDataFile) {
   EXPECT_EQ(got["a b-2.pdb"].substr(88), "snd");
   EXPECT_EQ(got["Veltro.prc"], "prc");
   EXPECT_FALSE(std::filesystem::exists(work));
+
+  // A name too long for the database is cut, and keeps its terminator.
+  if (!HasPalmReader()) GTEST_SKIP() << "Perl's Palm::PDB is not installed";
+  WriteFileText(temp_.Native("long.pdb"), got["WithinAWhileTakeTheThirdExit.pdb"]);
+  EXPECT_EQ(ReadPalmDatabase(temp_.Native("long.pdb")).summary,
+            "WITHINAWHILETAKETHETHIRDEXIT.WA,DATA,QLTX,4");
 }
 
 TEST_F(Installer, EveryPalmFailureIsReportedAndLeavesNothing) {

@@ -1,9 +1,6 @@
 #include "foundation/io/file_replacement.h"
 
-#include "foundation/core/path.h"
 #include "foundation/io/file_stream.h"
-#include "platform/file_system.h"
-#include "platform/leftovers.h"
 
 namespace tarnwick {
 namespace {
@@ -32,29 +29,6 @@ bool CopyStream(CFileStream& source, CFileStream& destination) {
 }
 
 }  // namespace
-
-FileReplacement::FileReplacement(const String& destination)
-    : destination_(destination), work_path_(OsCreateFileBeside(destination).value_or(String())) {
-  if (IsReady()) OsNoteLeftover(work_path_);
-}
-
-FileReplacement::~FileReplacement() {
-  if (!IsReady()) return;
-  OsDeleteFile(work_path_);
-  OsForgetLeftover(work_path_);
-}
-
-bool FileReplacement::Commit() {
-  if (!IsReady() || !OsSyncPath(work_path_) || !OsRenameFile(work_path_, destination_)) {
-    return false;
-  }
-  OsForgetLeftover(work_path_);
-  // The file is replaced whatever comes of this; it only makes the new name outlast a power cut.
-  const String folder = PathDirectory(work_path_);
-  OsSyncPath(folder.IsEmpty() ? "." : folder);
-  work_path_ = String();
-  return true;
-}
 
 bool WriteWholeFile(const String& destination, std::span<const uint8_t> bytes) {
   return bytes.size() <= INT32_MAX && ReplaceWith(destination, [&](CFileStream& file) {

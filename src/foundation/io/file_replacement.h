@@ -5,34 +5,33 @@
 #include <span>
 
 #include "foundation/core/string.h"
+#include "platform/work_file.h"
 
 namespace tarnwick {
 
 class CFileStream;
 
 // Makes an empty work file beside the destination. Write it, close it, then commit; without a
-// commit the destructor deletes it, or the fatal-error hook does.
+// commit the destructor deletes it, and a process that ends first leaves none behind (see
+// work_file.h).
 //
 //   FileReplacement replacement(path);
 //   return replacement.IsReady() && WriteMap(replacement.WorkPath()) && replacement.Commit();
 class FileReplacement {
  public:
-  explicit FileReplacement(const String& destination);
-  FileReplacement(const FileReplacement&) = delete;
-  FileReplacement& operator=(const FileReplacement&) = delete;
-  ~FileReplacement();
+  explicit FileReplacement(const String& destination) { work_.Create(destination); }
 
   // False when no work file could be made, and after a commit.
-  bool IsReady() const { return !work_path_.IsEmpty(); }
-  const String& WorkPath() const { return work_path_; }
+  bool IsReady() const { return work_.IsOpen(); }
+  // A path that opens the work file until the commit.
+  const String& WorkPath() const { return work_.Path(); }
 
-  // Syncs the work file to the disk and renames it to the destination. A stream that has the
+  // Syncs the work file to the disk and puts it in the destination's place. A stream that has the
   // destination open keeps the old file, and its lock does not pass to the new one.
-  [[nodiscard]] bool Commit();
+  [[nodiscard]] bool Commit() { return work_.Commit(); }
 
  private:
-  String destination_;
-  String work_path_;
+  OsWorkFile work_;
 };
 
 // Both write through a `FileReplacement` and raise nothing: on false the destination is unchanged.

@@ -31,6 +31,8 @@ class CPoiCategoryModel : public CListenerSet, public CPoiCategorySource {
   ~CPoiCategoryModel() override { CloseFile(); }
 
   bool HasFile() const { return static_cast<bool>(file_.GetStore()); }
+  // Whether the user's categories and POIs were lost because their file was damaged.
+  bool LostPoisToDamage() const { return file_.LostToDamage(); }
   // Saves the user's categories and POIs; the model goes on without them.
   void CloseFile();
 

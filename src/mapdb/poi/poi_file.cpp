@@ -1,10 +1,12 @@
 #include "mapdb/poi/poi_file.h"
 
 #include "foundation/core/path.h"
+#include "foundation/core/text.h"
 #include "foundation/io/file_replacement.h"
 #include "foundation/store/paged_file.h"
 #include "foundation/store/store_file.h"
 #include "mapdb/poi/file_window_stream.h"
+#include "mapdb/poi/poi_file_check.h"
 #include "platform/file_system.h"
 #include "platform/process.h"
 
@@ -20,14 +22,20 @@ bool OpenForWriting(CFileStream& file, const String& path) {
 
 bool DeleteIfPresent(const String& path) { return !FileExists(path) || FileDelete(path); }
 
+// How many damaged files may lie beside the POI file before the next one is left where it is.
+constexpr int MAX_DAMAGED_FILES = 1000;
+
 }  // namespace
 
 String CPoiFile::DefaultPath() { return PathJoin(PathDirectory(ProgramFilePath()), "PPOIs.POI"); }
 
 bool CPoiFile::Open(const String& path) {
+  path_ = path;
   backup_path_ = PathStripExtension(path) + ".bkp";
+  unreadable_ = false;
   const auto file = MakeRef<CFileStream>(/*raise_on_error=*/false);
   if (!RecoverOrBackup(path, *file)) {
+    file->Close();
     backup_.Close();
     return false;
   }
@@ -51,7 +59,15 @@ bool CPoiFile::RecoverOrBackup(const String& path, CFileStream& file) {
   const std::optional<bool> left_open = CFileWindowStream::IsMarkedOpen(file);
   if (!left_open) return false;
   if (*left_open) return Recover(path, file);
-  return CopyFileContents(file, backup_path_) && HoldBackup();
+  // A file that does not read must not take the place of the backup, which may be the last sound
+  // state there is.
+  const std::optional<bool> readable = CanReadPoiFile(file);
+  if (!readable) return false;
+  if (*readable) return CopyFileContents(file, backup_path_) && HoldBackup();
+  unreadable_ = true;
+  const bool kept = SetAside(path);
+  file.Close();
+  return kept && Recover(path, file);
 }
 
 bool CPoiFile::Recover(const String& path, CFileStream& file) {
@@ -59,13 +75,32 @@ bool CPoiFile::Recover(const String& path, CFileStream& file) {
     if (!HoldBackup()) return false;
     const std::optional<bool> left_open = CFileWindowStream::IsMarkedOpen(backup_);
     if (!left_open) return false;
-    if (!*left_open) return CopyFileContents(backup_, path) && OpenForWriting(file, path);
+    if (!*left_open) {
+      const std::optional<bool> readable = CanReadPoiFile(backup_);
+      if (!readable) return false;
+      unreadable_ = !*readable;
+      if (*readable) return CopyFileContents(backup_, path) && OpenForWriting(file, path);
+      const bool kept = SetAside(backup_path_);
+      backup_.Close();
+      if (!kept) return false;
+    }
   }
-  // Neither file was ever closed cleanly, so there is nothing to go back to.
+  // No file was closed cleanly and reads, so there is nothing to go back to.
   const bool deleted = DeleteIfPresent(path) && DeleteIfPresent(backup_path_);
   file.Close();
   backup_.Close();
   return deleted;
+}
+
+bool CPoiFile::SetAside(const String& damaged) {
+  const String stem = PathStripExtension(path_) + "-damaged";
+  const String extension = "." + PathExtension(path_);
+  for (int number = 1; number <= MAX_DAMAGED_FILES; ++number) {
+    const String kept = stem + (number > 1 ? "-" + StrFromInt(number) : String()) + extension;
+    if (OsRenameFileKeeping(damaged, kept)) return true;
+    if (!OsGetFileAttributes(kept)) return false;
+  }
+  return false;
 }
 
 bool CPoiFile::HoldBackup() {

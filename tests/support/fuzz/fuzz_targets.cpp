@@ -26,7 +26,9 @@
 #include "gui/graphics/image.h"
 #include "mapdb/map_file.h"
 #include "mapdb/picking/feature_picker.h"
+#include "mapdb/poi/file_window_stream.h"
 #include "mapdb/poi/poi_category_model.h"
+#include "mapdb/poi/poi_file_check.h"
 #include "mapdb/style/style_sheet_file.h"
 #include "support/memory_stream.h"
 #include "support/nmea_line.h"
@@ -217,6 +219,11 @@ void FuzzTargets::AddUserFileTargets() {
   edit_pois();
   AddFile("poi-file", "PPOIs.POI", [=, this] {
     std::filesystem::remove(map_.Folder().Native("PPOIs.bkp"));
+    // The program reads a POI file in a copy of itself first, where the fuzzer cannot follow.
+    const Bytes file = ReadFileBytes(map_.Folder().Native("PPOIs.POI"));
+    if (file.size() >= CFileWindowStream::HEADER_SIZE) {
+      UsePoiStore(CByteArray(std::span(file).subspan(CFileWindowStream::HEADER_SIZE)));
+    }
     edit_pois();
   });
 
