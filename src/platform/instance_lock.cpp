@@ -15,7 +15,7 @@ namespace {
 
 std::string DisplayName() {
   const char* display = OsGetRawEnvironment("DISPLAY");
-  if (!display || !*display) display = OsGetRawEnvironment("WAYLAND_DISPLAY");
+  if (!display) display = OsGetRawEnvironment("WAYLAND_DISPLAY");
   std::string name = display ? display : "";
   // ":0" and ":0.1" are screens of one display.
   name = name.substr(0, name.find('.', name.rfind(':')));

@@ -11,13 +11,18 @@
 #include <cstring>
 
 #include "platform/process.h"
+#include "platform/thread.h"
 
 namespace tarnwick {
 namespace {
 
 std::atomic<void (*)()> display_lost_hook = nullptr;
-
-bool OnUserInterfaceThread() { return gettid() == getpid(); }
+// The process that installed the handlers; its first thread is the user-interface thread. A copy
+// made by fork, as SDL makes for a message box, is another process.
+std::atomic<pid_t> owner = 0;
+// How long another thread that finds the connection lost leaves the user-interface thread, whose
+// connection is lost as well, to save and end the program.
+constexpr uint32_t SAVING_MILLISECONDS = 10000;
 
 int OnError(Display* /*display*/, XErrorEvent* error) {
   // SDL wakes its event loop through an event sent to its newest window, which may be gone by the
@@ -32,20 +37,29 @@ int OnError(Display* /*display*/, XErrorEvent* error) {
 
 int OnLostConnection(Display* /*display*/) {
   const int cause = errno;
-  static std::atomic<bool> lost = false;
-  if (!lost.exchange(true)) {
+  static std::atomic<bool> told = false;
+  if (!told.exchange(true)) {
     std::fprintf(stderr, "The connection to the display is lost (%s).\n", std::strerror(cause));
-    void (*hook)() = display_lost_hook;
-    if (hook && OnUserInterfaceThread()) hook();
   }
   // Xlib would end the program on return, running the destructors of static objects, which may
   // touch the display again.
+  if (getpid() != owner) OsExit(DISPLAY_LOST_EXIT_STATUS);
+  if (gettid() == owner) {
+    static std::atomic<bool> saved = false;
+    void (*hook)() = display_lost_hook;
+    if (hook && !saved.exchange(true)) hook();
+    OsExit(DISPLAY_LOST_EXIT_STATUS);
+  }
+  // Ending here would cut the saving short; the wait is bounded, since the user-interface thread
+  // may itself be waiting for this one.
+  OsSleep(SAVING_MILLISECONDS);
   OsExit(DISPLAY_LOST_EXIT_STATUS);
 }
 
 }  // namespace
 
 void OsCatchXErrors() {
+  owner = getpid();
   // The programs do not link Xlib: SDL loads it. It stays loaded from here on, so that its handlers
   // stay ours when SDL stops and starts again.
   static void* const library = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);

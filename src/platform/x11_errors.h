@@ -17,8 +17,10 @@ void OsCatchXErrors();
 inline constexpr int DISPLAY_LOST_EXIT_STATUS = 1;
 
 // Run on the user-interface thread when a connection to the display is lost, before the program
-// ends: it saves what can be saved without a display, and must not wait for the user. Nothing is
-// run when the loss is noticed on another thread or within the hook. Null for none.
+// ends: it saves what can be saved without a display, and must not wait for the user. Another
+// thread that notices the loss first leaves the user-interface thread ten seconds to notice it too
+// and save, then ends the program. Nothing is run within the hook, nor in a forked copy of the
+// process. Null for none.
 void OsSetDisplayLostHook(void (*hook)());
 
 }  // namespace tarnwick

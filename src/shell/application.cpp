@@ -31,6 +31,8 @@ String FatalErrorText(FatalError code) {
 }
 
 [[noreturn]] void OnFatalError(FatalError code) {
+  // After a fatal error nothing is saved, also when the display is lost while the box is open.
+  OsSetDisplayLostHook(nullptr);
   OsDeleteLeftovers();
   NativeMessageBox(FatalErrorText(code), "", BOX_OK | BOX_STOP_ICON);
   OsExit(FATAL_EXIT_STATUS);
@@ -68,8 +70,10 @@ void SaveServices() {
   SavePreferences();
 }
 
-// The program cannot go on, nor close its windows and map. It saves what the usual end saves
-// besides the map's state, and deletes the work files of what it had not finished.
+// The program cannot go on, nor close its windows and map. It saves what the services' end saves:
+// the receiver's settings, the POI file and the preferences, but not what only the windows write
+// back when they close (the map's state, the frame's indicators, the rotation). It also deletes the
+// work files of what it had not finished.
 void SaveOnLostDisplay() {
   OsDeleteLeftovers();
   SaveServices();

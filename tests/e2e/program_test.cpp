@@ -79,15 +79,20 @@ class Program : public testing::Test {
       program.Click(point);
     }
   }
-  void ExpectFatalBox(const char* text) {
+  XWindow WaitForBox(const char* text) {
     XWindow box;
-    ASSERT_TRUE(Eventually([&] {
+    EXPECT_TRUE(Eventually([&] {
       box = program.display.Windows().back();
       // A picture of the main window would show a box that has opened over it meanwhile.
       if (box.id == program.window.id) return false;
       const ObjectRef<CCanvas> picture = program.display.Screenshot(box);
       return FindTextOnCanvas(*picture, picture->Surface().Bounds(), text).has_value();
     }));
+    return box;
+  }
+  void ExpectFatalBox(const char* text) {
+    const XWindow box = WaitForBox(text);
+    if (HasFailure()) return;
     program.display.RequestClose(box);
     EXPECT_TRUE(program.EndsWith(FATAL_EXIT_STATUS));
     EXPECT_FALSE(fs::exists(map.Folder().Native("prefs.bin")));
@@ -213,6 +218,21 @@ TEST_F(Program, ALostDisplayEndsItAfterSavingThePreferencesAndThePoiFile) {
   ASSERT_TRUE(fs::exists(map.Folder().Native("prefs.bin")));
   LoadPreferences();
   EXPECT_EQ(GetLastMapPath(), map.Path());
+}
+
+TEST_F(Program, ALostDisplayUnderAFatalBoxSavesNothing) {
+  LaunchAndChooseTheMap();
+  ASSERT_TRUE(program.Exit());
+  fs::remove(map.Folder().Native("prefs.bin"));
+  fs::remove(map.Folder().Native("map.pro"));
+  LaunchAndChooseTheMap();
+  WaitForBox("A file required");
+  ASSERT_FALSE(HasFailure());
+  program.display.StopServer();
+  EXPECT_TRUE(program.EndsWith(DISPLAY_LOST_EXIT_STATUS));
+  EXPECT_FALSE(fs::exists(map.Folder().Native("prefs.bin")));
+  // The POI file stays marked as open, so that the next start goes back to the backup.
+  EXPECT_TRUE(fs::exists(map.Folder().Native("PPOIs.bkp")));
 }
 
 TEST_F(Program, AMissingStyleSheetIsFatal) {

@@ -1,6 +1,7 @@
 #include "support/program/installed_program.h"
 
 #include <cstdio>
+#include <exception>
 #include <stdexcept>
 
 #include "foundation/core/code_page.h"
@@ -21,7 +22,8 @@ InstalledProgram::InstalledProgram(const TempFolder& folder, WindowManager manag
 }
 
 InstalledProgram::~InstalledProgram() {
-  if (!testing::Test::HasFailure()) return;
+  // A wait that throws unwinds the test before the failure is recorded.
+  if (!testing::Test::HasFailure() && std::uncaught_exceptions() == 0) return;
   if (process && !shown_) earlier_runs_.push_back(process->Output());
   for (const std::string& output : earlier_runs_) {
     std::printf("A run of Tarnwick in this failed test. %s\n", PrintedText(output).c_str());
