@@ -176,6 +176,48 @@ TEST_F(MapView, TheClickedPoiOfTheUsersStaysWhileOthersComeAndGo) {
   EXPECT_THAT(heard, Contains(MAPVIEW_HOVER_CHANGED));
 }
 
+// Stops a walk after some steps, as Cancel in the progress of a suppression does.
+class StopAfter : public CProgressCounter {
+ public:
+  explicit StopAfter(int steps) : steps_(steps) {}
+  void Begin(int64_t /*total*/) override {}
+  bool Step() override { return --steps_ > 0; }
+
+ private:
+  int steps_;
+};
+
+TEST_F(MapView, TheClickedPoiOfTheUsersGoesWithTheSuppressionOfItsBuiltInType) {
+  const auto add = [&](const char* name, Metres at, int category) {
+    ASSERT_TRUE(pois->AddPoi({pois.Position(sketch.Degrees({at.x, at.y})), category, name}));
+  };
+  // The whole suppression, and ones cancelled after one and after two of the POIs, in the order in
+  // which they were added.
+  const struct {
+    int steps;  // 0: not cancelled
+    bool kept;
+    int left;
+  } cases[] = {{0, false, 1}, {1, true, 2}, {2, false, 1}};
+  for (const auto& c : cases) {
+    add("Cave", {180, 60}, 2);
+    add("Mine", {300, -80}, 2);
+    add("Well", {-60, -150}, 5);
+    ui.Click(Pixel(300, -80));
+    ASSERT_EQ(view.GetHoverInfo().text, "Mine");
+    heard.clear();
+
+    StopAfter stop(c.steps);
+    EXPECT_EQ(pois->DeleteCategory(2, c.steps ? &stop : nullptr), c.steps == 0);
+    EXPECT_EQ(pois->PoiCount(), c.left);
+    EXPECT_EQ(view.GetHoverInfo().kind, c.kept ? HOVER_POI : HOVER_NONE) << c.steps;
+    EXPECT_EQ(view.GetHoverInfo().text, c.kept ? "Mine" : "");
+    EXPECT_EQ(std::ranges::count(heard, MAPVIEW_HOVER_CHANGED), c.kept ? 0 : 1);
+
+    pois->DeleteCategory(2, nullptr);
+    pois->DeleteCategory(5, nullptr);
+  }
+}
+
 TEST_F(MapView, ALongPressOffersToAddAPoiThere) {
   static Point added;
   AddPoiHandler = [](Point position) { added = position; };

@@ -131,8 +131,11 @@ void CMapView::OnNotify(int code, intptr_t /*data*/) {
     case MAPDOC_CENTER_CHANGED: return NotifyListener(MAPVIEW_CENTER_CHANGED);
     case MAPDOC_ZOOM_CHANGED: return NotifyListener(MAPVIEW_ZOOM_CHANGED);
     case POI_MODEL_CATEGORIES_CHANGED: return ClearHover();
-    // The ids of the POIs that stay do not change. Whoever deletes the one shown clears it.
-    case POI_MODEL_POIS_CHANGED: return Redraw();
+    case POI_MODEL_POIS_CHANGED:
+      // Other POIs may come and go while the one shown stays. Each change is told at once, so the
+      // id of the one shown cannot have gone to another POI yet.
+      if (hover_.userPoi && !poi_model_->HoldsPoi(hover_.featureIndex)) ClearHover();
+      return Redraw();
     case EXPORT_AREA_CURRENT_CHANGED:
       if (const int current = export_areas_->GetCurrent(); current >= 0) {
         ZoomToArea(export_areas_->GetArea(current).rect);

@@ -61,6 +61,8 @@ class CPoiCategoryModel : public CListenerSet, public CPoiCategorySource {
   bool DeletePoi(Point position);
   // Needs the file.
   Poi GetPoi(int32_t id) const { return Store().GetPoi(id); }
+  // Whether the POI of that id still exists. The ids of deleted POIs are given to new ones.
+  bool HoldsPoi(int32_t id) const { return HasFile() && Store().HoldsPoi(id); }
   int32_t PoiCount() const { return HasFile() ? Store().PoiCount() : 0; }
   // The category of the POI added last; 0 at first.
   int32_t LastCategory() const { return last_category_; }

@@ -48,6 +48,7 @@ class CPoiStore : public CObject {
   bool AddPoi(const Poi& poi) { return tree_.Insert(poi); }
   bool DeletePoi(Point position) { return tree_.Delete(position); }
   Poi GetPoi(int32_t id) const { return tree_.GetPoi(id); }
+  bool HoldsPoi(int32_t id) const { return tree_.Holds(id); }
   int32_t PoiCount() const { return tree_.Count(); }
   const CPoiTree& GetTree() const { return tree_; }
 

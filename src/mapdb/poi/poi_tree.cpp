@@ -190,6 +190,15 @@ int32_t CPoiTree::CountInRect(const Rect& rect) const {
   return static_cast<int32_t>(count);
 }
 
+bool CPoiTree::Holds(int32_t id) const {
+  if (id <= 0) return false;
+  const bool not_found = Walk(POI_WORLD, [&](const Node& node, const Rect&) {
+    if (!node.leaf) return WALK_INTO;
+    return std::ranges::find(node.ids, id) == node.ids.end() ? WALK_PAST : WALK_STOP;
+  });
+  return !not_found;
+}
+
 bool CPoiTree::ForEachInRect(const Rect& rect, CPoiVisitor visit, CProgressCounter* stop) const {
   return Walk(rect, [&](const Node& node, const Rect&) {
     if (!node.leaf) return WALK_INTO;

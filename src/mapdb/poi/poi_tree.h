@@ -37,6 +37,8 @@ class CPoiTree : public CObject {
   // Cheaper, for when the name is not needed.
   PoiRecord ReadRecord(int32_t id) const { return records_.ReadRecord(id); }
   int32_t Count() const { return ReadNode(header_->root).count; }
+  // Whether a POI has the id, which may be that of a deleted one. Reads the nodes only.
+  bool Holds(int32_t id) const;
   int32_t CountInRect(const Rect& rect) const;
 
   // Both take a step of `stop`, which may be null, after each POI in the rectangle, and return
