@@ -181,6 +181,21 @@ TEST_F(Navigation, TheDemoDrivesTheUsersRouteAndLeavesItAsPlanned) {
   }
 }
 
+TEST_F(Navigation, TheDemoOfARouteShorterThanATickAnnouncesItsArrivalOnce) {
+  // Driven in less than a tick, so that every tick starts the route over.
+  document.PlanRoute(At({200, 0}), At({203, 0}));
+  Start(true);
+  size_t phrases = 0;
+  for (int tick = 0; tick < 20; ++tick) {
+    ui.Advance(500);
+    phrases += sounds.Take().size();
+  }
+  EXPECT_EQ(phrases, 1u) << "the arrival, once";
+  EXPECT_EQ(Pictogram(), PICTOGRAM_ARRIVAL);
+  ui.Click(CLOSE_BUTTON);
+  ASSERT_EQ(ui.ModalDepth(), 0);
+}
+
 TEST_F(Navigation, ThePanelSaysWhyThereIsNoGuidanceInEveryLanguage) {
   for (int language = 0; language < LANGUAGE_COUNT; ++language) {
     SetMessageLanguage(language);
