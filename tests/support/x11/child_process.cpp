@@ -111,7 +111,8 @@ testing::AssertionResult EndsWith(ChildProcess& process, int status) {
   if (ended == status) return testing::AssertionSuccess();
   const std::string output = process.Output();
   return testing::AssertionFailure()
-         << "The process " << (ended ? "ended with status " + std::to_string(*ended) : "did not end")
+         << "The process "
+         << (ended ? "ended with status " + std::to_string(*ended) : "did not end")
          << ", not with status " << status << ". "
          << (output.empty() ? "It printed nothing." : "It printed:\n" + output);
 }
