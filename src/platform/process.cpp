@@ -65,6 +65,34 @@ void WaitInBackground(pid_t child) {
   }
 }
 
+// How a copy of OsRunIsolated ends when its work returned false, or raised FATAL_DATA_CORRUPT. Any
+// other fatal error ends it with FATAL_EXIT_STATUS.
+constexpr int WORK_REFUSED_STATUS = 1;
+constexpr int DATA_CORRUPT_STATUS = 4;
+static_assert(FATAL_EXIT_STATUS != WORK_REFUSED_STATUS && FATAL_EXIT_STATUS != DATA_CORRUPT_STATUS);
+
+// Whether a copy that ended so could not do its work: it found the data damaged, or crashed on it.
+// Running out of memory or files, and being stopped from outside, say nothing of the data.
+std::optional<bool> IsolatedResult(int status) {
+  if (WIFEXITED(status)) {
+    switch (WEXITSTATUS(status)) {
+      case 0: return true;
+      case WORK_REFUSED_STATUS:
+      case DATA_CORRUPT_STATUS: return false;
+    }
+    return std::nullopt;
+  }
+  if (WIFSIGNALED(status)) {
+    switch (WTERMSIG(status)) {
+      case SIGSEGV:
+      case SIGBUS:
+      case SIGABRT:
+      case SIGFPE: return false;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool OsRunProgram(const String& program, const CStringArray& arguments, bool wait) {
@@ -89,14 +117,15 @@ std::optional<bool> OsRunIsolated(const std::function<bool()>& work) {
     dup2(nowhere, STDOUT_FILENO);
     dup2(nowhere, STDERR_FILENO);
     close_range(STDERR_FILENO + 1, ~0U, 0);
-    SetFatalErrorHook(nullptr);
-    _exit(work() ? 0 : 1);
+    // Damage is told apart from the other fatal errors, after which RaiseFatalError ends the copy.
+    SetFatalErrorHook([](FatalError code) {
+      if (code == FATAL_DATA_CORRUPT) _exit(DATA_CORRUPT_STATUS);
+    });
+    _exit(work() ? 0 : WORK_REFUSED_STATUS);
   }
   int status = 0;
   if (RetryInterrupted([&] { return waitpid(child, &status, 0); }) != child) return std::nullopt;
-  // The system ends a process so when it runs out of memory: that says nothing of the work.
-  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return std::nullopt;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return IsolatedResult(status);
 }
 
 void OsSetExePath(const char* system_path) { exe_path_stand_in = system_path; }

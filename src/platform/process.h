@@ -16,11 +16,12 @@ namespace tarnwick {
 bool OsRunProgram(const String& program, const CStringArray& arguments, bool wait);
 
 // Runs `work` in a copy of this process and tells whether it returned true there. False when it
-// returned false, raised a fatal error or crashed there; nothing when the copy could not be made or
-// was killed. Whatever it changed or printed is lost with the copy. Meant for reading data that may
-// be damaged, whose checks end the process. The copy has only the calling thread and no open file
-// beyond the standard ones, so `work` must keep to memory, and no other thread may be using the
-// heap meanwhile.
+// returned false, raised FATAL_DATA_CORRUPT or crashed there (a bad address, an abort, an
+// arithmetic fault). Nothing when that cannot be told: the copy could not be made, ran out of
+// memory or files, raised another fatal error or was stopped by another signal. Whatever it changed
+// or printed is lost with the copy. Meant for reading data that may be damaged, whose checks end
+// the process. The copy has only the calling thread and no open file beyond the standard ones, so
+// `work` must keep to memory, and no other thread may be using the heap meanwhile.
 std::optional<bool> OsRunIsolated(const std::function<bool()>& work);
 
 // The full path of the running program file.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <functional>
 
 #include "foundation/core/fatal.h"
@@ -55,18 +56,30 @@ TEST(Process, IsolatedWorkTellsHowItEndedAndLeavesThisProcessAsItWas) {
   } cases[] = {
       {[&] { return ++changed == 1; }, true},
       {[] { return false; }, false},
+      // Only damage tells against the data; a lack of memory or files says nothing of it.
       {[]() -> bool { RaiseFatalError(FATAL_DATA_CORRUPT); }, false},
-      {[]() -> bool { std::abort(); }, false},
-      {[]() -> bool {
-         raise(SIGKILL);
-         return true;
-       },
-       std::nullopt},
+      {[]() -> bool { RaiseFatalError(FATAL_OUT_OF_MEMORY); }, std::nullopt},
+      {[]() -> bool { RaiseFatalError(FATAL_FILE_ERROR); }, std::nullopt},
+      {[]() -> bool { RaiseFatalError(FATAL_FILE_MISSING); }, std::nullopt},
       // The copy holds none of our files, so none of their locks either: 0 to 2, and the listing's.
       {[] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}) == 4; },
        true},
   };
   for (const auto& c : cases) EXPECT_EQ(OsRunIsolated(c.work), c.result) << &c - cases;
+  // A crash on the data tells against it; being stopped from outside does not.
+  const struct {
+    int signal;
+    std::optional<bool> result;
+  } signals[] = {{SIGSEGV, false},        {SIGBUS, false},         {SIGABRT, false},
+                 {SIGFPE, false},         {SIGKILL, std::nullopt}, {SIGTERM, std::nullopt},
+                 {SIGUSR1, std::nullopt}, {SIGPIPE, std::nullopt}};
+  for (const auto& s : signals) {
+    const auto crash = [&] {
+      raise(s.signal);
+      return true;
+    };
+    EXPECT_EQ(OsRunIsolated(crash), s.result) << strsignal(s.signal);
+  }
   EXPECT_EQ(changed, 0);
   EXPECT_FALSE(std::filesystem::exists(folder.Native("hooked")));
   SetFatalErrorHook(nullptr);
