@@ -1,5 +1,6 @@
 #include "platform/process.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <spawn.h>
@@ -7,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <climits>
 #include <csignal>
 #include <cstdint>
@@ -24,6 +26,7 @@ namespace tarnwick {
 namespace {
 
 const char* exe_path_stand_in = nullptr;
+std::atomic<int> turn_taking_threads = 0;
 
 std::string SystemArgument(const String& argument) {
   const bool is_path = StartsWithDrive(argument.View()) && argument[2] == '\\';
@@ -71,6 +74,16 @@ constexpr int WORK_REFUSED_STATUS = 1;
 constexpr int DATA_CORRUPT_STATUS = 4;
 static_assert(FATAL_EXIT_STATUS != WORK_REFUSED_STATUS && FATAL_EXIT_STATUS != DATA_CORRUPT_STATUS);
 
+// The threads of this process; nothing when the system does not tell.
+std::optional<int> ThreadCount() {
+  DIR* tasks = opendir("/proc/self/task");
+  if (!tasks) return std::nullopt;
+  int count = 0;
+  while (const dirent* entry = readdir(tasks)) count += entry->d_name[0] != '.';
+  closedir(tasks);
+  return count;
+}
+
 // Whether a copy that ended so could not do its work: it found the data damaged, or crashed on it.
 // Running out of memory or files, and being stopped from outside, say nothing of the data.
 std::optional<bool> IsolatedResult(int status) {
@@ -104,6 +117,10 @@ bool OsRunProgram(const String& program, const CStringArray& arguments, bool wai
 }
 
 std::optional<bool> OsRunIsolated(const std::function<bool()>& work) {
+  // A copy has only the calling thread: what another one held, a lock of the heap for one, would
+  // stay held there for ever.
+  const std::optional<int> threads = ThreadCount();
+  if (!threads || *threads > 1 + turn_taking_threads) return std::nullopt;
   const pid_t parent = getpid();
   std::fflush(nullptr);
   const pid_t child = fork();
@@ -127,6 +144,8 @@ std::optional<bool> OsRunIsolated(const std::function<bool()>& work) {
   if (RetryInterrupted([&] { return waitpid(child, &status, 0); }) != child) return std::nullopt;
   return IsolatedResult(status);
 }
+
+void OsNoteTurnTakingThreads(int change) { turn_taking_threads += change; }
 
 void OsSetExePath(const char* system_path) { exe_path_stand_in = system_path; }
 

@@ -17,12 +17,16 @@ bool OsRunProgram(const String& program, const CStringArray& arguments, bool wai
 
 // Runs `work` in a copy of this process and tells whether it returned true there. False when it
 // returned false, raised FATAL_DATA_CORRUPT or crashed there (a bad address, an abort, an
-// arithmetic fault). Nothing when that cannot be told: the copy could not be made, ran out of
-// memory or files, raised another fatal error or was stopped by another signal. Whatever it changed
-// or printed is lost with the copy. Meant for reading data that may be damaged, whose checks end
-// the process. The copy has only the calling thread and no open file beyond the standard ones, so
-// `work` must keep to memory, and no other thread may be using the heap meanwhile.
+// arithmetic fault). Nothing when that cannot be told: this process has another thread, or the
+// copy could not be made, ran out of memory or files, raised another fatal error or was stopped by
+// another signal. Whatever it changed or printed is lost with the copy. Meant for reading data
+// that may be damaged, whose checks end the process. The copy has only the calling thread and no
+// open file beyond the standard ones, so `work` must keep to memory.
 std::optional<bool> OsRunIsolated(const std::function<bool()>& work);
+// For a test whose threads take strict turns, each waiting without holding anything while another
+// runs: OsRunIsolated leaves out of its count the threads noted here. `change` is +1 once such a
+// thread runs, -1 once it has ended.
+void OsNoteTurnTakingThreads(int change);
 
 // The full path of the running program file.
 String OsGetExePath();

@@ -8,6 +8,8 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <future>
+#include <thread>
 
 #include "foundation/core/fatal.h"
 #include "platform/clock.h"
@@ -82,6 +84,13 @@ TEST(Process, IsolatedWorkTellsHowItEndedAndLeavesThisProcessAsItWas) {
   }
   EXPECT_EQ(changed, 0);
   EXPECT_FALSE(std::filesystem::exists(folder.Native("hooked")));
+
+  // What another thread holds would stay held in the copy, so none may run beside.
+  std::promise<void> done;
+  std::thread other([&] { done.get_future().wait(); });
+  EXPECT_EQ(OsRunIsolated([] { return true; }), std::nullopt);
+  done.set_value();
+  other.join();
   SetFatalErrorHook(nullptr);
   close(held);
 }

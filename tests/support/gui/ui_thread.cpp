@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "platform/process.h"
+
 namespace tarnwick {
 
 UiThread::UiThread()
@@ -13,11 +15,13 @@ UiThread::UiThread()
         GiveTurnTo(Turn::TEST);
       }) {
   AwaitTurn(Turn::TEST);
+  OsNoteTurnTakingThreads(+1);
 }
 
 UiThread::~UiThread() {
   Run([this] { ending_ = true; });
   thread_.join();
+  OsNoteTurnTakingThreads(-1);
 }
 
 void UiThread::Run(const std::function<void()>& task) {
