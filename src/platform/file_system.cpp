@@ -118,8 +118,10 @@ bool OsRenameFileKeeping(const String& from, const String& to) {
   if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
     return true;
   }
-  // Some volumes cannot refuse for themselves, and nothing else renames in our folders.
-  return errno == EINVAL && !Status(to) && std::rename(source.c_str(), target.c_str()) == 0;
+  // Some volumes cannot refuse for themselves, some systems lack the call and some sandboxes refuse
+  // it. Nothing else renames in our folders, so a rename after a look does the same there.
+  const bool unsupported = errno == EINVAL || errno == ENOSYS || errno == EPERM;
+  return unsupported && !Status(to) && std::rename(source.c_str(), target.c_str()) == 0;
 }
 
 bool OsCreateDirectory(const String& path) {

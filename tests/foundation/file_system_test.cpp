@@ -1,8 +1,16 @@
 #include "platform/file_system.h"
 
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
 #include <map>
 #include <random>
 
@@ -109,6 +117,37 @@ TEST(FileSystem, FilesWorkUnderAFolderWithBlanksAccentsAndCyrillic) {
   EXPECT_TRUE(FileDelete(path));
   EXPECT_FALSE(FileExists(path));
   EXPECT_FALSE(FileDelete(path));
+}
+
+// From now on this process's renames that may refuse to replace fail with `error`, as on a system
+// that lacks them or in a sandbox that refuses them. Other renames still work.
+bool RefuseRenamesThatKeep(int error) {
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_renameat2, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<uint32_t>(error)),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program = {static_cast<unsigned short>(std::size(filter)), filter};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+TEST(FileSystem, ARenameThatKeepsATakenNameWorksWhereTheSystemCannotRefuseItself) {
+  for (const int error : {EINVAL, ENOSYS, EPERM}) {
+    const TempFolder folder;
+    WriteFileText(folder.Native("file"), "file");
+    WriteFileText(folder.Native("taken"), "taken");
+    const auto rename_refused = [&] {
+      if (!RefuseRenamesThatKeep(error)) _exit(2);
+      const bool kept = !OsRenameFileKeeping(folder.Path("file"), folder.Path("taken"));
+      _exit(kept && OsRenameFileKeeping(folder.Path("file"), folder.Path("new")) ? 0 : 1);
+    };
+    EXPECT_EXIT(rename_refused(), testing::ExitedWithCode(0), "") << std::strerror(error);
+    EXPECT_EQ(ReadFileText(folder.Native("taken")), "taken");
+    EXPECT_EQ(ReadFileText(folder.Native("new")), "file");
+    EXPECT_FALSE(fs::exists(folder.Native("file")));
+  }
 }
 
 TEST(FileSystem, TellsDrivesFoldersAndFilesApart) {

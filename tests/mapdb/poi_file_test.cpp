@@ -182,6 +182,21 @@ TEST_F(PoiFile, ADamagedFileIsKeptAsideAndABackupThatReadsTakesItsPlace) {
   }
 }
 
+TEST_F(PoiFile, ADamagedFileThatCannotBeKeptAsideStaysAndNothingIsSaidLost) {
+  Bytes damaged = clean_;
+  std::fill_n(damaged.end() - 56, 56, 0xA5);
+  Arrange(&damaged, nullptr);
+  FaultGate no_change(Fault::FAIL_FROM_THEN_ON, 0);
+  OsSetFileGate(&no_change);
+  CPoiFile file;
+  EXPECT_FALSE(file.Open(path_));
+  OsSetFileGate(nullptr);
+  // The POIs are only out of reach for this run.
+  EXPECT_FALSE(file.LostToDamage());
+  EXPECT_EQ(ReadFileBytes(main_), damaged);
+  EXPECT_EQ(Files(), std::set<std::string>{"PPOIs.POI"});
+}
+
 TEST_F(PoiFile, AFailedRecoveryKeepsBothFiles) {
   Arrange(&left_open_, &clean_);
   FaultGate full_disk(Fault::FAIL_FROM_THEN_ON, 2);

@@ -37,6 +37,9 @@ bool CPoiFile::Open(const String& path) {
   if (!RecoverOrBackup(path, *file)) {
     file->Close();
     backup_.Close();
+    // Whatever was found damaged stays where it was or is kept aside, and no empty file replaces
+    // it.
+    unreadable_ = false;
     return false;
   }
   store_ = MakeRef<CStore>();

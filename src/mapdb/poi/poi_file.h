@@ -20,8 +20,8 @@ class CPoiFile : public CObject {
   // ("PPOIs-damaged.POI", or "PPOIs-damaged-2.POI" and so on when that is taken) and a backup that
   // reads takes its place; without one the store starts empty.
   bool Open(const String& path);
-  // After Open: whether the user's POIs could not be read, because every file that held them was
-  // damaged.
+  // After a successful Open: whether the store starts empty because every file that held the
+  // user's POIs was damaged. False after a failed one.
   bool LostToDamage() const { return unreadable_; }
   // Null unless open.
   const ObjectRef<CPoiStore>& GetStore() const { return pois_; }
