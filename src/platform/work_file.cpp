@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -27,6 +28,8 @@ namespace {
 constexpr std::string_view WORK_FILE_PREFIX = ".tarnwick-work-";
 // How many numbered names are tried before a folder counts as full of work files.
 constexpr int MAX_NUMBERED_NAMES = 10000;
+
+std::atomic<bool> unnamed_work_files_allowed = true;
 
 std::string FolderOf(const std::string& system_path) {
   return system_path.substr(0, system_path.rfind('/') + 1);
@@ -116,7 +119,9 @@ bool OsWorkFile::Create(const String& destination) {
   destination_ = destination;
 
   // A file without a name, reached through its descriptor until it is linked into place.
-  Descriptor file(open(FolderOf(target).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, DEFFILEMODE));
+  Descriptor file(unnamed_work_files_allowed
+                      ? open(FolderOf(target).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, DEFFILEMODE)
+                      : -1);
   if (file.IsOpen() && access(DescriptorPath(file.Get()).c_str(), F_OK) == 0) {
     TakePermissions(file.Get(), old);
     path_ = FromSystemPath(DescriptorPath(file.Get()));
@@ -164,6 +169,8 @@ bool OsWorkFile::CommitAnonymous() {
   anonymous_ = -1;
   return true;
 }
+
+void OsAllowUnnamedWorkFiles(bool allowed) { unnamed_work_files_allowed = allowed; }
 
 void OsDeleteStaleWorkFiles(const String& folder) {
   DIR* listing = opendir(ToSystemPath(folder).c_str());

@@ -41,6 +41,10 @@ class OsWorkFile {
   int anonymous_ = -1;  // the descriptor of a work file without a name
 };
 
+// Lets a test refuse work files without a name, so that each takes one as where the system cannot
+// make them. True, as at start, allows them again.
+void OsAllowUnnamedWorkFiles(bool allowed);
+
 // Deletes from the folder every work file of a process that has ended. Nothing else is touched.
 void OsDeleteStaleWorkFiles(const String& folder);
 

@@ -38,7 +38,16 @@ class FileTest : public testing::Test {
 
 using FileStream = FileTest;
 using StreamAdapters = FileTest;
-using Replacement = FileTest;
+
+// Where the system makes work files without a name, and where it cannot, so that they take one.
+class Replacement : public FileTest, public testing::WithParamInterface<bool> {
+ protected:
+  Replacement() { OsAllowUnnamedWorkFiles(GetParam()); }
+  ~Replacement() override { OsAllowUnnamedWorkFiles(true); }
+};
+
+INSTANTIATE_TEST_SUITE_P(WorkFiles, Replacement, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Unnamed" : "Named"; });
 
 TEST_F(FileStream, RandomOperationsAgreeWithAString) {
   ASSERT_TRUE(file_.Create(path_, false));
@@ -196,7 +205,7 @@ TEST_F(StreamAdapters, AWriteProtectedFileIsReadButNotReplaced) {
   EXPECT_EXIT(as_a_user(), testing::ExitedWithCode(0), "");
 }
 
-TEST_F(Replacement, AFailureAtAnyStepLeavesTheOldFileAndNothingElse) {
+TEST_P(Replacement, AFailureAtAnyStepLeavesTheOldFileAndNothingElse) {
   const TempFolder elsewhere;
   const std::string contents(40000, 'n');
   WriteFileText(elsewhere.Native("source"), contents);
@@ -216,7 +225,7 @@ TEST_F(Replacement, AFailureAtAnyStepLeavesTheOldFileAndNothingElse) {
   EXPECT_EQ(fs::status(native_).permissions(), fs::perms(0640));
 }
 
-TEST_F(Replacement, NothingChangesWithoutACommit) {
+TEST_P(Replacement, NothingChangesWithoutACommit) {
   {
     const FileReplacement first(path_);
     const FileReplacement second(path_);
@@ -234,7 +243,7 @@ TEST_F(Replacement, NothingChangesWithoutACommit) {
   EXPECT_EQ(ReadFileBytes(folder_.Native("new")), bytes);
 }
 
-TEST_F(Replacement, AProcessThatEndsBeforeTheCommitLeavesNoWorkFile) {
+TEST_P(Replacement, AProcessThatEndsBeforeTheCommitLeavesNoWorkFileAfterTheNextStart) {
   const std::string contents(100000, 'n');
   EXPECT_EXIT(
       {
@@ -244,17 +253,19 @@ TEST_F(Replacement, AProcessThatEndsBeforeTheCommitLeavesNoWorkFile) {
         _exit(0);
       },
       testing::ExitedWithCode(0), "");
-  EXPECT_EQ(FileCount(), 1);
+  // A work file with a name stays until the next start deletes it.
+  const bool unnamed = GetParam();
+  EXPECT_EQ(FileCount(), unnamed ? 1 : 2);
   EXPECT_EQ(ReadFileText(native_), "old text");
 
-  // Where a work file needs a name, the next start deletes it once its process has ended.
+  // The next start deletes those of ended processes, and nothing else.
   EXPECT_EXIT(_exit(OsCreateFileBeside(path_) ? 0 : 1), testing::ExitedWithCode(0), "");
   const std::optional<String> own = OsCreateFileBeside(path_);
   ASSERT_TRUE(own);
   const std::vector<std::string> others = {"tmp1-0", ".tarnwick-work-", ".tarnwick-work-1-2-3",
                                            ".tarnwick-work-1-x", "a.tarnwick-work-1-0"};
   for (const std::string& name : others) WriteFileText(folder_.Native(name), "mine");
-  EXPECT_EQ(FileCount(), 3 + std::ssize(others));
+  EXPECT_EQ(FileCount(), (unnamed ? 3 : 4) + std::ssize(others));
   OsDeleteStaleWorkFiles(folder_.Path());
   EXPECT_EQ(FileCount(), 2 + std::ssize(others));
   EXPECT_TRUE(FileExists(*own));
