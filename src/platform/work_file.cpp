@@ -41,6 +41,8 @@ std::string DescriptorPath(int descriptor) { return "/proc/self/fd/" + std::to_s
 // succeeds; `make` must fail with EEXIST on a name that is taken.
 template <typename Make>
 std::optional<std::string> MakeWorkName(const std::string& folder, Make make) {
+  // Outside the program's folder no start would delete those that ended processes left.
+  OsDeleteStaleWorkFiles(FromSystemPath(folder));
   const std::string stem = folder + std::string(WORK_FILE_PREFIX) + std::to_string(getpid()) + "-";
   for (int number = 0; number < MAX_NUMBERED_NAMES; ++number) {
     std::string path = stem + std::to_string(number);

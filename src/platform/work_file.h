@@ -4,8 +4,9 @@
 // Where the system allows, the work file has no name until then, so that a process that is killed
 // while it writes leaves nothing behind. Elsewhere, and for the moment in which it takes the place
 // of an existing file, it has a name that only work files have: the next start of the program
-// deletes those of ended processes from its folder (OsDeleteStaleWorkFiles), and the fatal-error
-// hook those of its own (see leftovers.h).
+// deletes those of ended processes from its folder (OsDeleteStaleWorkFiles), as does the next work
+// file with a name in any other folder, and the fatal-error hook those of its own (see
+// leftovers.h).
 #pragma once
 
 #include "foundation/core/string.h"

@@ -243,7 +243,7 @@ TEST_P(Replacement, NothingChangesWithoutACommit) {
   EXPECT_EQ(ReadFileBytes(folder_.Native("new")), bytes);
 }
 
-TEST_P(Replacement, AProcessThatEndsBeforeTheCommitLeavesNoWorkFileAfterTheNextStart) {
+TEST_P(Replacement, AProcessThatEndsBeforeTheCommitLeavesNoWorkFileForLong) {
   const std::string contents(100000, 'n');
   EXPECT_EXIT(
       {
@@ -254,18 +254,21 @@ TEST_P(Replacement, AProcessThatEndsBeforeTheCommitLeavesNoWorkFileAfterTheNextS
       },
       testing::ExitedWithCode(0), "");
   // A work file with a name stays until the next start deletes it.
-  const bool unnamed = GetParam();
-  EXPECT_EQ(FileCount(), unnamed ? 1 : 2);
+  EXPECT_EQ(FileCount(), GetParam() ? 1 : 2);
   EXPECT_EQ(ReadFileText(native_), "old text");
+  OsDeleteStaleWorkFiles(folder_.Path());
+  EXPECT_EQ(FileCount(), 1);
 
-  // The next start deletes those of ended processes, and nothing else.
+  // Outside the program's folder, as beside an export, the next work file with a name deletes
+  // those of ended processes there. Neither deletes anything else.
   EXPECT_EXIT(_exit(OsCreateFileBeside(path_) ? 0 : 1), testing::ExitedWithCode(0), "");
-  const std::optional<String> own = OsCreateFileBeside(path_);
-  ASSERT_TRUE(own);
   const std::vector<std::string> others = {"tmp1-0", ".tarnwick-work-", ".tarnwick-work-1-2-3",
                                            ".tarnwick-work-1-x", "a.tarnwick-work-1-0"};
   for (const std::string& name : others) WriteFileText(folder_.Native(name), "mine");
-  EXPECT_EQ(FileCount(), (unnamed ? 3 : 4) + std::ssize(others));
+  EXPECT_EQ(FileCount(), 2 + std::ssize(others));
+  const std::optional<String> own = OsCreateFileBeside(path_);
+  ASSERT_TRUE(own);
+  EXPECT_EQ(FileCount(), 2 + std::ssize(others));
   OsDeleteStaleWorkFiles(folder_.Path());
   EXPECT_EQ(FileCount(), 2 + std::ssize(others));
   EXPECT_TRUE(FileExists(*own));
