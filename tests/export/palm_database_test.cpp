@@ -20,6 +20,7 @@ TEST(PalmDatabase, IsReadBackByAnotherReader) {
       {32769, "a b", "A B,DATA,QLTX,32768,1", 96},
   };
   const TempFolder folder;
+  const bool has_reader = HasPalmReader();
   for (const auto& c : cases) {
     std::string contents;
     while (contents.size() < c.size) contents += static_cast<char>(contents.size() % 251);
@@ -27,25 +28,28 @@ TEST(PalmDatabase, IsReadBackByAnotherReader) {
     WritePdbFile(folder.Path("file"), folder.Path("file.pdb"), c.name, PALM_DATA_TYPE,
                  PALM_CREATOR);
 
-    const PalmContents read = ReadPalmDatabase(folder.Native("file.pdb"));
-    EXPECT_EQ(read.summary, c.summary);
-    EXPECT_TRUE(read.joined_records == contents);
     const std::string bytes = ReadFileText(folder.Native("file.pdb"));
     EXPECT_EQ(bytes.size(), c.head + c.size);
     EXPECT_EQ(bytes.substr(36, 12), "\xB0\x88\x23\xAD\xB0\x88\x23\xAD\xB0\x88\x23\xAC");
+    if (!has_reader) continue;
+    const PalmContents read = ReadPalmDatabase(folder.Native("file.pdb"));
+    EXPECT_EQ(read.summary, c.summary);
+    EXPECT_TRUE(read.joined_records == contents);
   }
 
   // A name that fills the field would have no terminator, which the other reader refuses.
-  if (!HasPalmReader()) GTEST_SKIP() << "Perl's Palm::PDB is not installed";
   for (const size_t length : {31, 32, 40}) {
     WritePdbFile(folder.Path("file"), folder.Path("file.pdb"), std::string(length, 'n').c_str(),
                  PALM_DATA_TYPE, PALM_CREATOR);
+    EXPECT_EQ(ReadFileText(folder.Native("file.pdb")).substr(0, 34),
+              std::string(31, 'N') + std::string(3, '\0'))
+        << length;
+    if (!has_reader) continue;
     EXPECT_EQ(ReadPalmDatabase(folder.Native("file.pdb")).summary,
               std::string(31, 'N') + ",DATA,QLTX,32768,1")
         << length;
-    EXPECT_EQ(ReadFileText(folder.Native("file.pdb")).substr(0, 34),
-              std::string(31, 'N') + std::string(3, '\0'));
   }
+  if (!has_reader) GTEST_SKIP() << "Perl's Palm::PDB is not installed: only the bytes were checked";
 }
 
 }  // namespace
