@@ -50,8 +50,9 @@ int OnLostConnection(Display* /*display*/) {
     if (hook && !saved.exchange(true)) hook();
     OsExit(DISPLAY_LOST_EXIT_STATUS);
   }
-  // Ending here would cut the saving short; the wait is bounded, since the user-interface thread
-  // may itself be waiting for this one.
+  // Another thread, such as one whose event wakes SDL's wait, speaks over a connection of its own;
+  // the user-interface thread's connection reports the loss as well, and ending here would cut its
+  // saving short. The wait is bounded, since the user-interface thread may be waiting for this one.
   OsSleep(SAVING_MILLISECONDS);
   OsExit(DISPLAY_LOST_EXIT_STATUS);
 }

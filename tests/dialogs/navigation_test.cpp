@@ -196,6 +196,19 @@ TEST_F(Navigation, TheDemoOfARouteShorterThanATickAnnouncesItsArrivalOnce) {
   ASSERT_EQ(ui.ModalDepth(), 0);
 }
 
+TEST_F(Navigation, TheDemoOfARouteAlongOneRoadTellsItsArrivalOnEveryLap) {
+  document.PlanRoute(At({200, 0}), At({260, 0}));
+  Start(true);
+  size_t phrases = 0;
+  for (int tick = 0; tick < 120; ++tick) {
+    ui.Advance(500);
+    phrases += sounds.Take().size();
+  }
+  EXPECT_GE(phrases, 4u);
+  ui.Click(CLOSE_BUTTON);
+  ASSERT_EQ(ui.ModalDepth(), 0);
+}
+
 TEST_F(Navigation, ThePanelSaysWhyThereIsNoGuidanceInEveryLanguage) {
   for (int language = 0; language < LANGUAGE_COUNT; ++language) {
     SetMessageLanguage(language);

@@ -184,7 +184,8 @@ TEST(InstanceLock, AdmitsOnePerDisplayAndPassesOnLaterStarts) {
 TEST(InstanceLock, AdmitsEveryStartWithoutADisplay) {
   const TempFolder folder;
   const ScopedEnvironment runtime("XDG_RUNTIME_DIR", folder.Native());
-  const std::optional<std::string> nothing[][2] = {{"", ""}, {std::nullopt, std::nullopt}};
+  const std::optional<std::string> nothing[][2] = {
+      {"", ""}, {std::nullopt, std::nullopt}, {"", std::nullopt}, {std::nullopt, ""}};
   for (const auto& [x11, wayland] : nothing) {
     const ScopedEnvironment display("DISPLAY", x11), compositor("WAYLAND_DISPLAY", wayland);
     OsInstanceLock first, second;

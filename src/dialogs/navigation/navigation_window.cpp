@@ -96,11 +96,14 @@ void CNavigationWindow::Tick() {
   NavFix fix;
   const bool received = simulate_ ? simulation_.GetFix(state, fix) : locator_.GetFix(state, fix);
   // Back at the departure, the demonstration follows the route from its start again instead of
-  // calculating a new one from there.
+  // calculating a new one from there. A route driven within one tick starts over at every tick; it
+  // stays bound, so that its arrival is not told again each time.
   if (simulate_ && simulation_.GetLap() != lap_) {
     lap_ = simulation_.GetLap();
-    engine_.SetDocument(document_, true);
+    if (ticks_in_lap_ > 1) engine_.SetDocument(document_, true);
+    ticks_in_lap_ = 0;
   }
+  ++ticks_in_lap_;
   panel_.SetFix(received, fix);
   if (state < GPS_STATE_PORT_OPEN) {
     model_->SetStatus(GUIDANCE_NO_GPS_PORT);

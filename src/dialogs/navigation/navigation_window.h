@@ -42,7 +42,9 @@ class CNavigationWindow : public CDialog {
 
   ObjectRef<CMapDocument> document_;
   bool simulate_ = false;
-  int32_t lap_ = 0;            // of the demonstration, that guidance follows
+  int32_t lap_ = 0;  // of the demonstration, that guidance follows
+  // Since the demonstration last started over; its first tick only starts the clock.
+  int32_t ticks_in_lap_ = -1;
   bool active_ = false;        // ticks and clicks count; not during the menu or a calculation
   Pause off_road_hold_{5000};  // after a cancelled calculation, which would start again at once
 

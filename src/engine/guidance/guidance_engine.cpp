@@ -22,7 +22,7 @@ void CGuidanceEngine::SetDocument(const ObjectRef<CMapDocument>& document, bool 
   document_ = document;
   if (!keep_route) return Reset();
   match_ = {};
-  starts_over_ = true;
+  next_step_ = nullptr;
   needs_reset_ = true;
   if (document_ && document_->GetRoute()) {
     route_index_.Build(document_->GetMapDatabase(), *document_->GetRoute());
@@ -32,7 +32,6 @@ void CGuidanceEngine::SetDocument(const ObjectRef<CMapDocument>& document, bool 
 void CGuidanceEngine::Reset() {
   match_ = {};
   next_step_ = nullptr;
-  starts_over_ = false;
   needs_reset_ = true;
   if (document_) document_->SetRoute(nullptr);
 }
@@ -91,7 +90,6 @@ GuideFlags CGuidanceEngine::Reroute(const RoadMatch& road) {
   document_->SetDeparture(route->departure);
   route_index_.Build(document_->GetMapDatabase(), *route);
   match_ = {MATCH_ON_ROUTE, 0, road.location, road.bearing};
-  starts_over_ = false;
   UpdateNextStep();
   return GUIDE_ON_ROUTE | GUIDE_STEP_CHANGED | GUIDE_REROUTED;
 }
@@ -107,15 +105,10 @@ void CGuidanceEngine::ResnapArrival() {
   }
 }
 
-// A vehicle that starts over on the same route may meet the same manoeuvre next, which it has been
-// told about already.
 bool CGuidanceEngine::AdvanceStep() {
-  const bool starts_over = std::exchange(starts_over_, false);
-  if (next_step_ && !starts_over && match_.element < next_step_->first_element) return false;
-  const ObjectRef<CRoadSheetStep> before = next_step_;
+  if (next_step_ && match_.element < next_step_->first_element) return false;
   UpdateNextStep();
-  return !before || before->first_element != next_step_->first_element ||
-         before->instruction != next_step_->instruction;
+  return true;
 }
 
 void CGuidanceEngine::UpdateNextStep() {

@@ -25,10 +25,8 @@ inline constexpr GuideFlags GUIDE_OFF_ROAD = 16;  // the user cancelled the calc
 class CGuidanceEngine : public CObject {
  public:
   // A drive along the document's route, such as the demonstration, keeps the route, and leaves it
-  // as the user planned it while the vehicle stays on it. Bound again, as when the vehicle starts
-  // over at the departure, it reports a step change only for a next step other than the one it
-  // had. Guidance of a real vehicle removes the route and begins with its own, from the vehicle's
-  // position.
+  // as the user planned it while the vehicle stays on it. Guidance of a real vehicle removes it and
+  // begins with its own, from the vehicle's position.
   void SetDocument(const ObjectRef<CMapDocument>& document, bool keep_route);
   // Removes the document's route, as for a new arrival.
   void Reset();
@@ -58,7 +56,6 @@ class CGuidanceEngine : public CObject {
   bool needs_reset_ = true;  // no route to this arrival has been asked for yet
   GuidanceMatch match_;
   ObjectRef<CRoadSheetStep> next_step_;
-  bool starts_over_ = false;  // along the same route, so the next step is found again
 };
 
 }  // namespace tarnwick
