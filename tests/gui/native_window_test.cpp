@@ -158,29 +158,48 @@ TEST_P(NativeWindow, TheSaveDialogBrowsesAndReturnsAPath) {
     const std::string shown = std::to_string(index);
     return program->WaitForOutput("1 " + home.Native(name).string() + " " + shown + " " + shown);
   };
+  // The dialog that ended may keep the keyboard for a moment after it has answered.
+  const auto next_dialog = [&](const XWindow& ended) {
+    XWindow next;
+    EXPECT_TRUE(Eventually([&] {
+      next = display_.WaitForWindow("Save As");
+      return next.id != ended.id;
+    }));
+    return next;
+  };
   constexpr Point FIRST_ROW = {60, 55};
 
   XWindow dialog = display_.WaitForWindow("Save As");
+  // A window manager holds back clicks until it has seen them, and keys may overtake them: each
+  // step waits for what the one before shows.
+  const auto shows = [&](const char* text) {
+    return Eventually([&] {
+      const ObjectRef<CCanvas> screen = display_.Screenshot(dialog);
+      return FindTextOnCanvas(*screen, screen->Surface().Bounds(), FromUtf8(text)).has_value();
+    });
+  };
   display_.Type("missing/map");
   display_.Key("Return");
   ASSERT_TRUE(Eventually([&] { return display_.WaitForWindow("Save As").id != dialog.id; }));
   display_.Key("Return");
   ASSERT_TRUE(Eventually([&] { return display_.WaitForWindow("Save As").id == dialog.id; }));
   display_.DoubleClick(dialog, FIRST_ROW);
+  ASSERT_TRUE(shows("old.fdp"));
   display_.Key("Down Return Tab");
   display_.Type("forêt");
   display_.Key("Tab Up Return");
   EXPECT_TRUE(returned("Cartes/Été/forêt.pdb", 0));
   EXPECT_TRUE(std::filesystem::is_empty(home.Native("Cartes/Été")));
 
-  dialog = display_.WaitForWindow("Save As");
+  dialog = next_dialog(dialog);
   display_.Type("Cartes");
   display_.Key("Return");
+  ASSERT_TRUE(shows("old.fdp"));
   display_.DoubleClick(dialog, FIRST_ROW + Point{0, 19});
   EXPECT_TRUE(returned("Cartes/old.fdp", 1));
   EXPECT_EQ(ReadFileText(home.Native("Cartes/old.fdp")), "kept");
 
-  display_.WaitForWindow("Save As");
+  next_dialog(dialog);
   // Cancelled, the type chosen last is told apart from the result, which stays as it was.
   display_.Key("a Tab Up Escape");
   EXPECT_TRUE(program->WaitForOutput("0  1 0;"));
