@@ -231,7 +231,9 @@ void XDisplay::Click(const XWindow& window, Point at, MouseButton button) const 
 
 void XDisplay::DoubleClick(const XWindow& window, Point at) const {
   MoveMouse(window, at);
-  Xdotool("click --repeat 2 --delay 1 1");
+  // As fast as a person's. A window manager takes each press before the program does, and on a
+  // loaded machine it lost a second press that came a millisecond after the first.
+  Xdotool("click --repeat 2 --delay 100 1");
 }
 
 void XDisplay::Drag(const XWindow& window, Point from, Point to) const {
