@@ -78,7 +78,7 @@ class XDisplay {
   // Behind the back of the window's program, which still takes it for its own.
   void Destroy(const XWindow& window) const;
 
-  // Ends the server, as a session may end without a word to its programs. Nothing else of the
+  // Ends the server, as a desktop login may end without a word to its programs. Nothing else of the
   // display may be used after it.
   void StopServer();
 
