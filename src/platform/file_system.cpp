@@ -12,13 +12,11 @@
 #include "platform/descriptor.h"
 #include "platform/file.h"
 #include "platform/file_gate.h"
+#include "platform/numbered_name.h"
 #include "platform/system_path.h"
 
 namespace tarnwick {
 namespace {
-
-// How many numbered names are tried before a folder counts as full of leftovers.
-constexpr int MAX_NUMBERED_NAMES = 10000;
 
 std::optional<struct stat> Status(const String& path) {
   struct stat status;
@@ -57,17 +55,6 @@ std::string TempFolderPath() {
   std::string folder = chosen && chosen[0] == '/' ? chosen : "/tmp";
   if (!folder.ends_with('/')) folder += '/';
   return folder;
-}
-
-// Calls `create`, which must fail with EEXIST on a name that is taken, with the stem and 0, 1, 2...
-template <typename Create>
-std::optional<String> CreateNumbered(const std::string& stem, Create create) {
-  for (int number = 0; number < MAX_NUMBERED_NAMES; ++number) {
-    const std::string path = stem + std::to_string(number);
-    if (create(path.c_str())) return FromSystemPath(path);
-    if (errno != EEXIST) break;
-  }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -145,8 +132,10 @@ String OsGetTempFileName() {
 }
 
 std::optional<String> OsCreateTempFolder(const String& prefix) {
-  return CreateNumbered(TempFolderPath() + ToNativeText(prefix),
-                        [](const char* path) { return mkdir(path, S_IRWXU) == 0; });
+  const std::optional<std::string> folder =
+      CreateNumbered(TempFolderPath() + ToNativeText(prefix),
+                     [](const char* path) { return mkdir(path, S_IRWXU) == 0; });
+  return folder ? std::optional(FromSystemPath(*folder)) : std::nullopt;
 }
 
 bool FileExists(const String& path) { return OsGetFileAttributes(path) == ATTR_FILE; }

@@ -18,6 +18,7 @@
 #include "platform/file_gate.h"
 #include "platform/file_system.h"
 #include "platform/leftovers.h"
+#include "platform/numbered_name.h"
 #include "platform/system_path.h"
 
 namespace tarnwick {
@@ -26,8 +27,6 @@ namespace {
 // A work file's name is this, the number of the process that made it, "-" and a number. The dot
 // keeps it out of listings.
 constexpr std::string_view WORK_FILE_PREFIX = ".tarnwick-work-";
-// How many numbered names are tried before a folder counts as full of work files.
-constexpr int MAX_NUMBERED_NAMES = 10000;
 
 std::atomic<bool> unnamed_work_files_allowed = true;
 
@@ -43,13 +42,8 @@ template <typename Make>
 std::optional<std::string> MakeWorkName(const std::string& folder, Make make) {
   // Outside the program's folder no start would delete those that ended processes left.
   OsDeleteStaleWorkFiles(FromSystemPath(folder));
-  const std::string stem = folder + std::string(WORK_FILE_PREFIX) + std::to_string(getpid()) + "-";
-  for (int number = 0; number < MAX_NUMBERED_NAMES; ++number) {
-    std::string path = stem + std::to_string(number);
-    if (make(path.c_str())) return path;
-    if (errno != EEXIST) break;
-  }
-  return std::nullopt;
+  return CreateNumbered(folder + std::string(WORK_FILE_PREFIX) + std::to_string(getpid()) + "-",
+                        make);
 }
 
 // The status of the file that a work file is to replace, which is nothing when there is none yet.
