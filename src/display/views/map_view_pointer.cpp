@@ -153,13 +153,11 @@ void CMapView::CopyAddress() {
     CopyLinesToClipboard(*lines);
 }
 
-// The POI under the menu, which need not be the one that the last left press found.
+// The POI under the menu, which need not be the one that the last left press found. When it is the
+// one shown, the change of the POI file clears that.
 void CMapView::SuppressPoi() {
   const IconCandidate* icon = HitTestIcons(overlay_layer_.GetIcons(), menu_pixel_);
-  if (!icon || !icon->user_poi) return;
-  const int32_t id = icon->id;
-  poi_model_->DeletePoi(poi_model_->GetPoi(id).position);
-  if (hover_.kind == HOVER_POI && hover_.userPoi && hover_.featureIndex == id) ClearHover();
+  if (icon && icon->user_poi) poi_model_->DeletePoi(poi_model_->GetPoi(icon->id).position);
 }
 
 }  // namespace tarnwick
