@@ -32,6 +32,16 @@ int32_t SegmentsOfSoundMap(const std::string& contents) {
   return segments;
 }
 
+// Starts the program with `home` as the user's folder, chooses the map and draws an export area.
+void LaunchAndDrawAnArea(InstalledProgram& program, const TempFolder& home) {
+  program.Launch({{"HOME", home.Native()}});
+  ASSERT_TRUE(program.WaitForText("Maps"));
+  program.Click("OK");
+  ASSERT_TRUE(program.WaitForText("NO GPS"));
+  program.Click(EXPORT_AREA_TOOL);
+  program.display.Drag(program.window, VIEW_CENTRE, VIEW_CENTRE + Point{60, 40});
+}
+
 TEST(Export, ADrawnAreaReachesBothKindsOfHandheld) {
   const TestMap map(DrivingSchool::Sketch());
   const int32_t segments = map.Database()->GetRoadNetwork().SegmentArrayCount();
@@ -40,12 +50,7 @@ TEST(Export, ADrawnAreaReachesBothKindsOfHandheld) {
   const StandInPalmDesktop palm;
   const TempFolder home;
   InstalledProgram program(map.Folder());
-  program.Launch({{"HOME", home.Native()}});
-  ASSERT_TRUE(program.WaitForText("Maps"));
-  program.Click("OK");
-  ASSERT_TRUE(program.WaitForText("NO GPS"));
-  program.Click(EXPORT_AREA_TOOL);
-  program.display.Drag(program.window, VIEW_CENTRE, VIEW_CENTRE + Point{60, 40});
+  ASSERT_NO_FATAL_FAILURE(LaunchAndDrawAnArea(program, home));
 
   const std::string name = "my \"town\"; it's";
   const auto export_and_send = [&](const std::string& keys, bool replaces = false) {
@@ -102,12 +107,7 @@ TEST(Export, TheKindChosenIsKeptAlsoWhenTheDialogIsCancelled) {
   OpenDocument(map)->SetCenterAndZoom(map.At(800, -250), 5);
   const TempFolder home;
   InstalledProgram program(map.Folder());
-  program.Launch({{"HOME", home.Native()}});
-  ASSERT_TRUE(program.WaitForText("Maps"));
-  program.Click("OK");
-  ASSERT_TRUE(program.WaitForText("NO GPS"));
-  program.Click(EXPORT_AREA_TOOL);
-  program.display.Drag(program.window, VIEW_CENTRE, VIEW_CENTRE + Point{60, 40});
+  ASSERT_NO_FATAL_FAILURE(LaunchAndDrawAnArea(program, home));
 
   // From the Palm's main memory, where a first export starts, to its storage card.
   program.Click("File");

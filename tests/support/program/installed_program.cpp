@@ -8,13 +8,6 @@
 #include "support/gui/screen_text.h"
 
 namespace tarnwick {
-namespace {
-
-std::string PrintedText(const std::string& output) {
-  return output.empty() ? "It printed nothing." : "It printed:\n" + output;
-}
-
-}  // namespace
 
 InstalledProgram::InstalledProgram(const TempFolder& folder, WindowManager manager)
     : display(manager), program_(folder.Native("Tarnwick")) {

@@ -106,15 +106,17 @@ double ChildProcess::CpuSeconds() const {
   return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
 }
 
+std::string PrintedText(const std::string& output) {
+  return output.empty() ? "It printed nothing." : "It printed:\n" + output;
+}
+
 testing::AssertionResult EndsWith(ChildProcess& process, int status) {
   const std::optional<int> ended = process.WaitForExit();
   if (ended == status) return testing::AssertionSuccess();
-  const std::string output = process.Output();
   return testing::AssertionFailure()
          << "The process "
          << (ended ? "ended with status " + std::to_string(*ended) : "did not end")
-         << ", not with status " << status << ". "
-         << (output.empty() ? "It printed nothing." : "It printed:\n" + output);
+         << ", not with status " << status << ". " << PrintedText(process.Output());
 }
 
 }  // namespace tarnwick

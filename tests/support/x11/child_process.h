@@ -51,6 +51,9 @@ class ChildProcess {
   size_t output_seen_ = 0;
 };
 
+// What a process printed, as a failure message shows it.
+std::string PrintedText(const std::string& output);
+
 // For EXPECT_TRUE: waits for the process to end, and fails unless it ends with `status`, showing
 // what the process printed.
 testing::AssertionResult EndsWith(ChildProcess& process, int status);
