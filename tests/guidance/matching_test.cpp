@@ -121,6 +121,25 @@ TEST_F(RouteIndex, ListsEveryPassOfARoadBetweenDepartureAndArrival) {
   EXPECT_TRUE(index.FindPositions(On(-2, 10)).IsEmpty());
 }
 
+TEST_F(RouteIndex, MeasuresItsEndsAlongTheShapeAsTheVehicleIs) {
+  // A reversed departure or arrival counts from the segment's stored length, which differs from
+  // the length of its shape.
+  for (const int32_t error : {-20, 20}) {
+    CRouteResult route;
+    route.departure.location = On(-1, 150);
+    route.arrival.location = On(-1, 250);
+    route.departure.location.distance += error;
+    route.arrival.location.distance -= error;
+    route.elements.Append({.segment = -1});
+    index.Build(map.Database(), route);
+    SCOPED_TRACE(error);
+    EXPECT_EQ(index.FindPositions(On(-1, 150)), (CIntArray{0}));
+    EXPECT_EQ(index.FindPositions(On(-1, 250)), (CIntArray{0}));
+    EXPECT_TRUE(index.FindPositions(On(-1, 149)).IsEmpty());
+    EXPECT_TRUE(index.FindPositions(On(-1, 251)).IsEmpty());
+  }
+}
+
 TEST_F(RouteIndex, ARouteOfOneElementIsMatchedOnlyBetweenItsPoints) {
   Build(150, {1}, 250);
   EXPECT_TRUE(index.FindPositions(On(1, 149)).IsEmpty());

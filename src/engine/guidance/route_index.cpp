@@ -17,6 +17,24 @@ CPairArray PiecesBetween(const CPairArray& shape, const std::optional<RoadLocati
   return CPairArray(shape.Span().subspan(first, stop - first));
 }
 
+// The cut with the distance at which the matchers place a vehicle that stands on it: along the
+// shape, to the point projected onto the cut's piece. The route may carry another measure: a
+// reversed departure or arrival counts back from the stored length of its segment, in whole metres,
+// which is not the length of the shape in map units; on long roads the two differ by metres.
+RoadLocation AsMatched(RoadLocation cut, const CPairArray& shape) {
+  if (cut.shape_index < 0 || cut.shape_index + 1 >= shape.Count()) return cut;
+  const Point from = shape[cut.shape_index];
+  const Point to = shape[cut.shape_index + 1];
+  cut.distance =
+      LocateOnShape(cut.segment, shape, from, to, ProjectOntoPiece(cut.point, from, to)).distance;
+  return cut;
+}
+
+std::optional<RoadLocation> AsMatched(const std::optional<RoadLocation>& cut,
+                                      const CPairArray& shape) {
+  return cut ? std::optional(AsMatched(*cut, shape)) : std::nullopt;
+}
+
 }  // namespace
 
 void CRouteIndex::Build(const ObjectRef<CMapDatabase>& map, const CRouteResult& route) {
@@ -28,7 +46,8 @@ void CRouteIndex::Build(const ObjectRef<CMapDatabase>& map, const CRouteResult& 
     const auto [start, end] = CutsOfElement(route, element);
     if (start || end) {
       const CPairArray shape = RoadAccessor(map).GetSegmentPoints(occurrence.segment);
-      parts_.Append({occurrence, start, end, CPointIndex(PiecesBetween(shape, start, end))});
+      parts_.Append({occurrence, AsMatched(start, shape), AsMatched(end, shape),
+                     CPointIndex(PiecesBetween(shape, start, end))});
     } else {
       middle_.Append(occurrence);
     }
