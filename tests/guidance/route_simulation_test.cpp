@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/fake_clock.h"
 #include "support/maps/open_document.h"
 #include "support/printers.h"
@@ -67,6 +69,25 @@ TEST_F(RouteSimulation, DrivesAtEachRoadsSpeedAndStartsOver) {
   EXPECT_EQ(fix.speed, 13);
 }
 
+TEST_F(RouteSimulation, SetsOutAlongTheRouteFromADepartureOrToAnArrivalOnAShapePoint) {
+  const struct {
+    Metres from;
+    Metres to;
+    double course;  // at the departure and at the arrival
+  } cases[] = {{{100, 0}, {170, 0}, PI / 2},
+               {{100, 0}, {30, 0}, -PI / 2},
+               {{130, 0}, {100, 0}, -PI / 2},
+               {{70, 0}, {100, 0}, PI / 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from.x << " to " << c.to.x);
+    Start(map.At(c.from.x, c.from.y), map.At(c.to.x, c.to.y));
+    EXPECT_EQ(After(0), map.At(c.from.x, c.from.y));
+    EXPECT_NEAR(fix.course, c.course, 1e-9);
+    EXPECT_EQ(After(7000), map.At(c.to.x, c.to.y));
+    EXPECT_NEAR(fix.course, c.course, 1e-9);
+  }
+}
+
 TEST_F(RouteSimulation, StaysBetweenTwoPointsOfOneRoadEvenWhenTheyCoincide) {
   Start(map.At(130, 0), map.At(80, 0));
   After(0);
@@ -77,6 +98,8 @@ TEST_F(RouteSimulation, StaysBetweenTwoPointsOfOneRoadEvenWhenTheyCoincide) {
   Start(map.At(130, 0), map.At(130, 0));
   After(0);
   EXPECT_EQ(After(500), map.At(130, 0));
+  // Facing along the road, as a vehicle that stands on it.
+  EXPECT_NEAR(std::abs(fix.course), PI / 2, 1e-9);
 }
 
 }  // namespace

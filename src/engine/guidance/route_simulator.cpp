@@ -17,6 +17,16 @@ int32_t Interpolate(int32_t from, int32_t to, int64_t part, int64_t whole) {
   return static_cast<int32_t>(from + (int64_t{to} - from) * part / whole);
 }
 
+// A departure or an arrival on a shape point would repeat that point, and a piece without length
+// has no bearing: the vehicle would set out heading north, against the route's roads.
+CPairArray WithoutRepeats(const CPairArray& points) {
+  CPairArray kept;
+  for (const Point point : points) {
+    if (kept.IsEmpty() || kept.Last() != point) kept.Append(point);
+  }
+  return kept;
+}
+
 }  // namespace
 
 void CSimSpeedTable::SetOptions(const RouteOptions& options) {
@@ -72,7 +82,9 @@ VehicleState CRouteSimulator::Advance(uint32_t milliseconds) {
       break;
     }
   }
-  return {position_, Bearing(points_[piece_], points_[piece_ + 1]),
+  const Point from = points_[piece_];
+  const Point to = points_[piece_ + 1];
+  return {position_, from == to ? standing_course_ : Bearing(from, to),
           static_cast<double>(speeds_.Speed(importance_))};
 }
 
@@ -83,6 +95,7 @@ CPairArray CRouteSimulator::ElementPoints(int32_t element) {
   const auto [start, end] = CutsOfElement(*route_, element);
   if (end) points = CopyPointsAndAppend(points, end->shape_index, end->point);
   if (start) points = CopyPointsWithStart(points, start->shape_index, start->point);
+  points = WithoutRepeats(points);
   if (points.Count() == 1) points.Append(points[0]);
   return points;
 }
@@ -93,6 +106,18 @@ void CRouteSimulator::EnterElement(int32_t element) {
   importance_ = roads_.ClassImportance(route_->elements[element].segment);
   piece_ = 0;
   position_ = points_[0];
+  standing_course_ = StandingCourse(element);
+}
+
+// An element without length, such as that of a route whose departure is its arrival, has only its
+// road to tell which way the vehicle faces.
+double CRouteSimulator::StandingCourse(int32_t element) {
+  if (points_[0] != points_[1]) return 0;
+  const CPairArray shape = roads_.GetSegmentPoints(route_->elements[element].segment);
+  const auto [start, end] = CutsOfElement(*route_, element);
+  const int32_t index = start ? start->shape_index : end ? end->shape_index : 0;
+  if (index < 0 || index + 1 >= shape.Count()) return 0;
+  return Bearing(shape[index], shape[index + 1]);
 }
 
 }  // namespace tarnwick

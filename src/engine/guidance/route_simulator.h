@@ -43,12 +43,14 @@ class CRouteSimulator : public CObject {
  private:
   CPairArray ElementPoints(int32_t element);
   void EnterElement(int32_t element);
+  double StandingCourse(int32_t element);
 
   RoadAccessor roads_;
   CSimSpeedTable speeds_;
   ObjectRef<CRouteResult> route_;
   int32_t element_ = 0;
-  CPairArray points_;  // of that element; at least two
+  CPairArray points_;           // of that element; at least two
+  double standing_course_ = 0;  // where the element has no length
   int importance_ = 0;
   int piece_ = 0;
   Point position_;
