@@ -53,6 +53,36 @@ TEST(RoadMatcher, FindsTheNearestRoadThatCanBeDrivenOnTheHeading) {
   }
 }
 
+TEST(RoadMatcher, TakesForACarTheRoadsOfItsRouteInTheDirectionOfTheRoute) {
+  MapSketch sketch;
+  const int one_way = sketch.Road({{0, 0}, {150, 0}}, {.travel = Travel::FORWARD});
+  const int closed = sketch.Road({{0, 100}, {150, 100}}, {.travel = Travel::CLOSED});
+  const TestMap map(sketch);
+  // A walk against the one-way street and along the closed road, driven with a car's options.
+  CRouteResult route;
+  route.departure.at_node = route.arrival.at_node = true;
+  route.elements = {{.segment = -one_way}, {.segment = closed}};
+  CRouteIndex index;
+  index.Build(map.Database(), route);
+  const struct {
+    Metres at;
+    double heading;
+    int segment;  // 0 for no match
+  } cases[] = {
+      {{70, 0}, -90, -one_way},
+      {{70, 0}, 90, one_way},
+      {{70, 100}, 90, closed},
+      {{70, 100}, -90, 0},
+  };
+  CRoadMatcher matcher;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y << " heading " << c.heading);
+    const auto match = matcher.FindNearestRoad(map.Database(), map.At(c.at.x, c.at.y), true,
+                                               ToRadians(c.heading), &index);
+    EXPECT_EQ(match ? match->location.segment : 0, c.segment);
+  }
+}
+
 TEST(RoadMatcher, PassesOverALineThatIsNoRoadAndAPieceWithoutLength) {
   MapSketch sketch;
   const int line = sketch.Road({{0, 0}, {100, 0}});

@@ -47,7 +47,8 @@ std::optional<GuideFlags> CGuidanceEngine::Update(Point position, double heading
 
 std::optional<GuideFlags> CGuidanceEngine::MatchToRoute(Point position, double heading) {
   const auto road = road_matcher_.FindNearestRoad(document_->GetMapDatabase(), position,
-                                                  CurrentRouteOptions().IsCar(), heading);
+                                                  CurrentRouteOptions().IsCar(), heading,
+                                                  document_->GetRoute() ? &route_index_ : nullptr);
   if (!road) return std::nullopt;
   if (const auto flags = FollowRoute(*road)) return flags;
   if (!IsOffRoute(road->location.point)) return std::nullopt;

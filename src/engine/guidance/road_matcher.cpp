@@ -12,11 +12,15 @@ constexpr int32_t JUNCTION_RADIUS = 100;
 }  // namespace
 
 std::optional<RoadMatch> CRoadMatcher::FindNearestRoad(const ObjectRef<CMapDatabase>& map,
-                                                       Point position, bool car, double heading) {
+                                                       Point position, bool car, double heading,
+                                                       const CRouteIndex* route) {
   if (IsNearJunction(*map, position)) return std::nullopt;
   const CRoadNetwork& roads = map->GetRoadNetwork();
   const auto place = [&](const DirectedPiece& piece) -> std::optional<Point> {
-    if (car && !roads.ReadSegment(piece.segment).IsDrivable()) return std::nullopt;
+    if (car && !roads.ReadSegment(piece.segment).IsDrivable() &&
+        !(route && route->Drives(piece.segment))) {
+      return std::nullopt;
+    }
     return ProjectOntoPiece(position, piece.from, piece.to);
   };
   return pieces_.Find(map, position, heading, place);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/guidance/piece_match.h"
+#include "engine/guidance/route_index.h"
 
 namespace tarnwick {
 
@@ -8,9 +9,12 @@ namespace tarnwick {
 class CRoadMatcher : public CObject {
  public:
   // Nothing within 10 m of a road's end, where the next road cannot be told yet. A car is matched
-  // only in a direction in which it may drive.
+  // only in a direction in which it may drive, or in which the route that it follows, if any,
+  // drives: a route planned on foot, which the demonstration drives with a car's options, may walk
+  // a one-way street against its direction or a road closed to cars.
   std::optional<RoadMatch> FindNearestRoad(const ObjectRef<CMapDatabase>& map, Point position,
-                                           bool car, double heading);
+                                           bool car, double heading,
+                                           const CRouteIndex* route = nullptr);
 
  private:
   bool IsNearJunction(const CMapDatabase& map, Point position);

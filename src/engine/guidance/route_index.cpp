@@ -55,6 +55,12 @@ void CRouteIndex::Build(const ObjectRef<CMapDatabase>& map, const CRouteResult& 
   std::ranges::sort(middle_);
 }
 
+bool CRouteIndex::Drives(int32_t segment) const {
+  return !OccurrencesOf(segment).empty() || std::ranges::any_of(parts_, [&](const Part& part) {
+    return part.occurrence.segment == segment;
+  });
+}
+
 CIntArray CRouteIndex::FindPositions(const RoadLocation& location) const {
   CIntArray positions;
   for (const Part& part : parts_) {

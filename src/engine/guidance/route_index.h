@@ -15,6 +15,8 @@ class CRouteIndex : public CObject {
  public:
   void Build(const ObjectRef<CMapDatabase>& map, const CRouteResult& route);
 
+  // Whether the route drives any of the signed segment.
+  bool Drives(int32_t segment) const;
   // The elements that pass the location, ascending.
   CIntArray FindPositions(const RoadLocation& location) const;
   // The point nearest to `position` of what the route drives of the piece, if it drives any.
