@@ -149,6 +149,16 @@ String ReadablePath(const String& path) {
   return shown;
 }
 
+String PathForDisplay(const String& path) {
+  const bool on_root = StartsWithDrive(path.View()) && (path[0] == 'C' || path[0] == 'c');
+  String shown = on_root ? String(path.View().substr(DRIVE_LENGTH)) : path;
+  if (on_root && shown.IsEmpty()) return "/";
+  char* characters = shown.MutableData();
+  std::replace(characters, characters + shown.Length(), '\\', '/');
+  // Only now, as a backslash that stood in a name stays one.
+  return ReadablePath(shown);
+}
+
 std::string ToSystemPath(const String& path) {
   std::string_view rest = path.CStr();
   const bool has_drive = StartsWithDrive(rest);

@@ -33,6 +33,11 @@ std::string ToSystemPath(const String& path);
 // name no file.
 String ReadablePath(const String& path);
 
+// A program path or file name in the system's spelling, as ReadablePath shows its characters: drive
+// C: is the root "/" and the separators are slashes. Every path that reaches the screen is shown
+// so.
+String PathForDisplay(const String& path);
+
 // True when the text begins with a letter and a colon.
 bool StartsWithDrive(std::string_view path);
 

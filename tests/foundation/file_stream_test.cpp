@@ -199,7 +199,7 @@ TEST_F(StreamAdapters, ReportShortReadsAndMissingFiles) {
 TEST_F(StreamAdapters, AWriteProtectedFileIsReadButNotReplaced) {
   fs::permissions(native_, fs::perms(0444));
   const auto as_a_user = [&] {
-    GiveUpPrivileges(folder_);
+    GiveUpPrivileges();
     _exit(ReadByte(*CStreamReader::FromPath(path_)) == 'o' && !WriteWholeFile(path_, {}) ? 0 : 1);
   };
   EXPECT_EXIT(as_a_user(), testing::ExitedWithCode(0), "");

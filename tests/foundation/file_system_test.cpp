@@ -72,15 +72,19 @@ TEST(SystemPath, ReadsAsTheSystemsTextWithOneMarkForEachCharacterOutsideTheCodeP
   for (int round = 0; round < 3000; ++round) {
     std::string path = round % 2 ? "/none" : "C:";
     for (int i = random() % 9; i > 0; --i) path += pieces[random() % std::size(pieces)];
-    // Written another way: the system's text in the code page, with the program's separators.
-    std::string expected = ToUtf8(FromUtf8(path));
+    // Written another way: the system's text in the code page, which the user is shown.
+    std::string shown = ToUtf8(FromUtf8(path));
+    for (size_t at; (at = shown.find("\xC2\x81")) != std::string::npos;) shown.replace(at, 2, "?");
+    ASSERT_EQ(ToUtf8(PathForDisplay(FromSystemPath(path))), shown) << path;
+    // With the program's separators and drive.
+    std::string expected = shown;
     std::replace(expected.begin(), expected.end(), '/', '\\');
     if (path.starts_with('/')) expected.insert(0, "C:");
-    for (size_t at; (at = expected.find("\xC2\x81")) != std::string::npos;) {
-      expected.replace(at, 2, "?");
-    }
     ASSERT_EQ(ToUtf8(ReadablePath(FromSystemPath(path))), expected) << path;
   }
+  const std::pair<String, String> drives[] = {
+      {"C:", "/"}, {"c:\\", "/"}, {"C:\\a\\b", "/a/b"}, {"", ""}};
+  for (const auto& [path, shown] : drives) EXPECT_EQ(PathForDisplay(path), shown);
 }
 
 TEST(SystemPath, AnEscapeCannotSpellASeparatorADotOrANul) {

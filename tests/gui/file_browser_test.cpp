@@ -4,8 +4,11 @@
 
 #include "foundation/locale/messages.h"
 #include "gui/control_test.h"
+#include "gui/controls/text_line.h"
 #include "gui/services/dir_listing.h"
 #include "gui/services/file_open_dialog.h"
+#include "platform/system_path.h"
+#include "support/gui/screen_text.h"
 #include "support/temp_folder.h"
 
 namespace tarnwick {
@@ -30,10 +33,17 @@ class FileBrowser : public testing::Test {
       WriteFileBytes(temp.Native(name), {});
     }
   }
-  void Open() {
-    ui.Start([&] { chosen = RunFileOpenDialog(temp.Path()); });
+  void Open(const String& folder) {
+    ui.Start([&] { chosen = RunFileOpenDialog(folder); });
   }
+  void Open() { Open(temp.Path()); }
   bool CanConfirm() const { return ui.Find("OK")->IsEnabled(); }
+  const CEditField& FileField() const {
+    const Rect client = ui.Active()->GetClientRect();
+    return *ui.ChildAt<CEditField>(*ui.Active(), {client.x1 / 2, client.y1 - 48});
+  }
+  // As the user knows it from the rest of the system.
+  static String ShownPath(const std::filesystem::path& path) { return FromUtf8(path.string()); }
 
   TempFolder temp;
   std::optional<String> chosen;
@@ -50,8 +60,10 @@ TEST_F(FileBrowser, ListsFoldersThenMatchingFilesByName) {
     return names;
   };
   using testing::ElementsAre;
-  EXPECT_THAT(entries(), ElementsAre("C:"));
+  // The drive stays inside; the user sees the system's root.
+  EXPECT_THAT(entries(), ElementsAre("/"));
   EXPECT_EQ(model.EntryKind(1), ENTRY_DRIVE);
+  EXPECT_EQ(model.EntryPath(1), "C:");
 
   CStringSortedArray bitmaps;
   bitmaps.Insert("BMP");
@@ -59,6 +71,13 @@ TEST_F(FileBrowser, ListsFoldersThenMatchingFilesByName) {
   EXPECT_THAT(entries(), ElementsAre("Alpha", "beta", "Cafe.bmp", "zoo.BMP"));
   EXPECT_EQ(model.EntryPath(model.RowCount() - 1), temp.Path("zoo.BMP"));
   EXPECT_EQ(model.EntryPath(0), "");
+  // The chain is the folder as the system splits it, under "ROOT".
+  std::vector<String> chain;
+  for (int row = 1; row <= model.CurrentFolderRow(); ++row) chain.push_back(model.GetRowText(row));
+  std::vector<String> folders;
+  for (const auto& folder : temp.Native()) folders.push_back(FromUtf8(folder.string()));
+  EXPECT_EQ(chain, folders);
+  EXPECT_EQ(model.GetRowText(0), "ROOT");
   model.SetPath(temp.Path(), false, CStringSortedArray());
   EXPECT_EQ(entries().size(), 6u);
 
@@ -96,12 +115,43 @@ TEST_F(FileBrowser, ANameOutsideTheCodePageShowsAMarkForEachCharacterAndIsChosen
   Open();
   ui.Click("beta");
   ui.Click("?ód?.bmp");
-  const Rect client = ui.Active()->GetClientRect();
-  const CWidget& file_row = *ui.ChildAt(*ui.Active(), {150, client.y1 - 48});
-  EXPECT_TRUE(ui.Shows(file_row, "beta\\?ód?.bmp"));
+  EXPECT_EQ(FileField().GetText(), ShownPath(temp.Native("beta")) + FromUtf8("/?ód?.bmp"));
+  EXPECT_TRUE(ui.Shows(FileField(), "beta/?ód?.bmp"));
   EXPECT_FALSE(ui.Shows("ódC5"));
   ui.Click("OK");
   EXPECT_EQ(chosen, temp.Path("beta/Łódź.bmp"));
+}
+
+TEST_F(FileBrowser, TheFileFieldShowsTheEndOfAPathTooLongForIt) {
+  // Longer than the field however short the temporary folder is.
+  std::filesystem::path deep = temp.Native("beta");
+  for (const char* folder : {"icons of my own for the summer holidays",
+                             "where the gulls cry every morning by the sea"}) {
+    deep /= folder;
+    std::filesystem::create_directory(deep);
+  }
+  WriteFileBytes(deep / "red.bmp", {});
+  Open(FromSystemPath(deep.string()));
+  // Below the chain of folders, however long that is.
+  ui.MoveTo(ui.Active()->GetRectOnDesktop().Centre());
+  ui.Wheel(-100);
+  ui.Click("red.bmp");
+  // Also while the dialog is made wider and narrower by its border.
+  for (const int widening : {0, 150, -300}) {
+    const Rect dialog = ui.Active()->GetRect();
+    const Point border = {dialog.x1 - 1, dialog.Centre().y};
+    const int width = FileField().GetRect().Width();
+    if (widening != 0) ui.Drag(border, border + Point{widening, 0});
+    const Rect field = FileField().GetRectOnDesktop();
+    ASSERT_EQ(field.Width(), width + widening);
+    const std::optional<Rect> name = FindTextOnCanvas(ui.Screen(), field, "the sea/red.bmp");
+    ASSERT_TRUE(name) << widening;
+    EXPECT_GT(name->x1, field.x1 - 2 * TextLine::CharWidth('W')) << widening;
+    EXPECT_FALSE(ui.Shows(FileField(), temp.Native().string())) << widening;
+  }
+  EXPECT_EQ(FileField().GetText(), ShownPath(deep / "red.bmp"));
+  ui.Click("OK");
+  EXPECT_EQ(chosen, FromSystemPath((deep / "red.bmp").string()));
 }
 
 TEST_F(FileBrowser, DialogSaysWhenAFolderHasGone) {
@@ -114,7 +164,8 @@ TEST_F(FileBrowser, DialogSaysWhenAFolderHasGone) {
   EXPECT_FALSE(ui.Shows("Alpha"));
   ui.Click("ROOT");
   EXPECT_FALSE(ui.Shows("beta"));
-  EXPECT_TRUE(ui.Shows("C:"));
+  EXPECT_TRUE(ui.Shows("/"));
+  EXPECT_FALSE(ui.Shows("C:"));
 }
 
 }  // namespace

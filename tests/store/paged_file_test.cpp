@@ -140,7 +140,7 @@ TEST(PagedFile, AWriteProtectedStoreIsReadButNotChanged) {
   std::filesystem::permissions(folder.Native("map"), std::filesystem::perms(0444));
 
   const auto as_a_user = [&](auto use) {
-    GiveUpPrivileges(folder);
+    GiveUpPrivileges();
     const auto store = StoreOpenFile(folder.Path("map"), 4096);
     use(*store);
     StoreClose(store);

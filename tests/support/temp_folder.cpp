@@ -1,5 +1,7 @@
 #include "support/temp_folder.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -15,6 +17,21 @@ TempFolder::TempFolder() {
 }
 
 TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+TestProgramTempFolder::TestProgramTempFolder() : owner_(getpid()) {
+  // Without a temporary folder each test fails on its own, which says more.
+  std::error_code missing;
+  std::string pattern = std::filesystem::temp_directory_path(missing) / "tarnwick-tests-XXXXXX";
+  if (missing || !mkdtemp(pattern.data())) return;
+  folder_ = pattern;
+  setenv("TMPDIR", folder_.c_str(), 1);
+}
+
+TestProgramTempFolder::~TestProgramTempFolder() {
+  if (folder_.empty() || getpid() != owner_) return;
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
 }

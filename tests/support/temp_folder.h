@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -24,6 +26,21 @@ class TempFolder {
 
  private:
   std::filesystem::path folder_;
+};
+
+// The temporary folder of a whole test program. From its making on, TMPDIR names it for the test
+// program and for every process that this starts, so that what a process leaves there when it ends
+// by a fatal error, a signal or _exit goes with the folder when the test program ends.
+class TestProgramTempFolder {
+ public:
+  TestProgramTempFolder();
+  ~TestProgramTempFolder();
+  TestProgramTempFolder(const TestProgramTempFolder&) = delete;
+  TestProgramTempFolder& operator=(const TestProgramTempFolder&) = delete;
+
+ private:
+  std::filesystem::path folder_;
+  pid_t owner_ = 0;  // a copy made by fork leaves the folder to the test program
 };
 
 std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path);

@@ -67,13 +67,4 @@ bool CanWriteFile(const String& path) {
   return probe && OsDeleteFile(*probe);
 }
 
-String PathForDisplay(const String& path) {
-  String shown = path.View().starts_with(ROOT) ? String(path.View().substr(DRIVE_LENGTH)) : path;
-  if (shown.IsEmpty()) return "/";
-  char* characters = shown.MutableData();
-  std::replace(characters, characters + shown.Length(), '\\', '/');
-  // Only now, as a backslash that stood in a name stays one.
-  return ReadablePath(shown);
-}
-
 }  // namespace tarnwick

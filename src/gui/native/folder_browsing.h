@@ -24,7 +24,4 @@ std::optional<CDirEntryArray> ListFolder(const String& folder, const FileType& t
 // Finds out by trying, and leaves nothing changed.
 bool CanWriteFile(const String& path);
 
-// A path or a name as the user knows it from the rest of the system.
-String PathForDisplay(const String& path);
-
 }  // namespace tarnwick

@@ -47,7 +47,7 @@ bool CDirListModel::Refresh() {
   if (const auto entries = ListDirectorySorted(path_, folders_only_, extensions_)) {
     for (const DirEntry& entry : *entries) {
       rows_.Append(
-          {ReadablePath(entry.name), Descend(path_, entry.name), KindOf(entry.attributes)});
+          {PathForDisplay(entry.name), Descend(path_, entry.name), KindOf(entry.attributes)});
     }
   }
   return complete;
@@ -58,7 +58,7 @@ bool CDirListModel::AppendChain() {
     const String path = Descend(rows_.Last().path, component);
     const std::optional<uint32_t> attributes = OsGetFileAttributes(path);
     if (!attributes) return false;
-    rows_.Append({ReadablePath(component), path, KindOf(*attributes)});
+    rows_.Append({PathForDisplay(component), path, KindOf(*attributes)});
   }
   return true;
 }

@@ -9,6 +9,7 @@ enum DirEntryKind { ENTRY_FOLDER, ENTRY_DRIVE, ENTRY_FILE };
 
 // The rows of a file browser: "ROOT", which stands for the drives, then the components of the
 // current path as an indented chain, then the contents of that folder. It starts at the drives.
+// Names read as the rest of the system spells them, so the drive that is the root reads "/".
 class CDirListModel : public CTextListModel {
  public:
   CDirListModel();

@@ -99,7 +99,9 @@ void CFileOpenDialog::OnChildEvent(CWidget* child, const Event& event) {
 void CFileOpenDialog::OnBrowserEvent(const Event& event) {
   if (event.type == EVENT_VALUE_CHANGED) {
     chosen_path_ = browser_.GetSelectedPath();
-    file_field_.SetText(ReadablePath(chosen_path_));
+    file_field_.SetText(PathForDisplay(chosen_path_));
+    // The name of the file is the end of its path, which a narrow field would cut off.
+    file_field_.CaretToEnd();
     ok_button_.SetEnabled(!chosen_path_.IsEmpty());
   } else if (event.type == EVENT_FOLDER_MISSING) {
     QueryMessageBox(GetDesktop(), {}, Message(MSG_FOLDER_INACCESSIBLE), Message(MSG_OK), {},

@@ -56,9 +56,11 @@ void AddKeysForCodePage(Display* connection) {
 }  // namespace
 
 XDisplay::XDisplay(WindowManager manager, int width, int height) {
+  // Only on the abstract socket, so that the server leaves no socket folder in /tmp.
   server_ = std::make_unique<ChildProcess>(
-      std::vector<std::string>{"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-r",
-                               "-screen", "0", Text(width) + "x" + Text(height) + "x24"},
+      std::vector<std::string>{"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp",
+                               "-nolisten", "unix", "-r", "-screen", "0",
+                               Text(width) + "x" + Text(height) + "x24"},
       ChildProcess::Environment{});
   Eventually([&] {
     name_ = AnnouncedDisplay(server_->Output());
@@ -85,7 +87,7 @@ void XDisplay::StopServer() {
   manager_.reset();
   if (connection_) XCloseDisplay(connection_);
   connection_ = nullptr;
-  // Asked to end, the server removes its socket.
+  // Asked to end, the server removes what it made.
   server_->Signal(SIGTERM);
   server_->WaitForExit();
 }
@@ -111,6 +113,8 @@ ChildProcess::Environment XDisplay::OnThisDisplay(ChildProcess::Environment envi
   // Looking for a desktop bus where there is none leaks inside libdbus, which fails a sanitized
   // program.
   environment.emplace("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  // What programs keep there for the session, such as Tarnwick's lock, goes with the display.
+  environment.emplace("XDG_RUNTIME_DIR", folder_.Native());
   environment.insert({{"DISPLAY", name_},
                       {"WAYLAND_DISPLAY", ""},
                       {"XMODIFIERS", ""},
