@@ -263,7 +263,9 @@ TEST(AddressFinder, CopesWithSidesWithoutAPlaceAndRepeatedPoints) {
     double south;  // which is on the right
     const char* city;
     const char* number;
-  } cases[] = {{ASHFORD, NO_AREA_ID, {west, east}, 1, "Ashford", "30"},
+  } cases[] = {{ASHFORD, NO_AREA_ID, {west, east}, -1, "Ashford", "5"},
+               {ASHFORD, NO_AREA_ID, {west, east}, 1, "", "30"},
+               {ASHFORD, NO_AREA_ID, {east, west}, 1, "Ashford", "5"},
                {NO_AREA_ID, ASHFORD, {west, east}, -1, "Ashford", "30"},
                {NO_AREA_ID, NO_AREA_ID, {west, east}, -1, "", "5"},
                {ASHFORD, UNKNOWN, {west, east}, 1, "", "30"},

@@ -4,9 +4,11 @@
 
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "foundation/core/math.h"
+#include "support/nmea_410_recording.h"
 #include "support/nmea_line.h"
 #include "support/temp_folder.h"
 #include "support/test_data.h"
@@ -122,6 +124,79 @@ TEST(NmeaParser, ShowsSatellitesOnceTheirGroupIsWholeAndAllUsedOnesAreInView) {
   Feed(parser, NmeaLine("GPGSV,1,1,02,02,1,1,4294967297,12,1,1,1"));
   Feed(parser, NmeaLine("GPGSA,A,3,31,02,,,,,,,,,,,2.5,1.3,2.1"));
   EXPECT_EQ(Describe(parser.Satellites()), table);
+  EXPECT_EQ(parser.Satellites().fix_kind, FIX_3D);
+}
+
+// A GSV sentence of a group that says which satellites are in view; each satellite's signal value
+// is its number plus 10.
+std::string Gsv(const std::string& group, std::initializer_list<int> satellites,
+                const std::string& signal_id = "") {
+  std::string body = "GPGSV," + group;
+  for (const int number : satellites) {
+    body += "," + std::to_string(number) + ",45,120," + std::to_string(number + 10);
+  }
+  return NmeaLine(signal_id.empty() ? body : body + "," + signal_id);
+}
+
+TEST(NmeaParser, TakesAGsvGroupOnlyFromItsFirstSentenceOnInOrder) {
+  const struct {
+    std::vector<std::string> sentences;  // "off" and "on" switch the satellite parsing
+    std::string table;
+  } cases[] = {
+      {{Gsv("2,2,05", {5})}, "9:19 "},
+      {{Gsv("3,1,09", {1, 2, 3, 4}), Gsv("3,3,09", {9})}, "9:19 "},
+      {{Gsv("3,1,09", {1, 2, 3, 4}), Gsv("3,3,09", {9}), Gsv("3,2,09", {5, 6, 7, 8})}, "9:19 "},
+      {{Gsv("2,1,05", {1, 2, 3, 4}), Gsv("3,2,05", {5})}, "9:19 "},
+      {{Gsv("2,1,05", {1, 2, 3, 4}), Gsv("2,2,05", {5}), Gsv("2,2,05", {5})},
+       "1:11 2:12 3:13 4:14 5:15 "},
+      {{Gsv("2,1,05", {1, 2, 3, 4}), Gsv("2,1,05", {6, 2, 3, 4}), Gsv("2,2,05", {5})},
+       "2:12 3:13 4:14 5:15 6:16 "},
+      {{Gsv("2,1,05", {1, 2, 3, 4}), "off", Gsv("2,1,05", {1, 2, 3, 4}), "on", Gsv("2,2,05", {5})},
+       "9:19 "},
+      {{Gsv("3,1,09", {1, 2, 3, 4}), Gsv("3,2,09", {5, 6, 7, 8}, "A,B"), Gsv("3,3,09", {9})},
+       "9:19 "},
+      // NMEA 4.10 ends each sentence with a signal id.
+      {{Gsv("2,1,05", {1, 2, 3, 4}, "1"), Gsv("2,2,05", {5}, "1")}, "1:11 2:12 3:13 4:14 5:15 "},
+      {{Gsv("1,1,02", {7, 3}, "8")}, "3:13 7:17 "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    NmeaParser parser;
+    parser.SetSatelliteParsing(true);
+    Feed(parser, Gsv("1,1,01", {9}));
+    for (const std::string& sentence : c.sentences) {
+      if (sentence == "off" || sentence == "on") {
+        parser.SetSatelliteParsing(sentence == "on");
+      } else {
+        Feed(parser, sentence);
+      }
+    }
+    EXPECT_EQ(Describe(parser.Satellites()), c.table);
+  }
+}
+
+TEST(NmeaParser, ShowsEachSatelliteOfANmea410ReceiverOnceFromItsLatestWholeGroup) {
+  NmeaParser parser;
+  parser.SetSatelliteParsing(true);
+  std::vector<std::string> tables;  // before each cycle and after the last
+  for (const std::string line : NMEA_410_RECORDING) {
+    if (line.starts_with("$GPRMC")) tables.push_back(Describe(parser.Satellites()));
+    Feed(parser, line + "\r\n");
+    std::set<int32_t> numbers;
+    for (int i = 0; i < parser.Satellites().count; ++i) {
+      ASSERT_TRUE(numbers.insert(parser.Satellites().entries[i].number).second) << line;
+    }
+  }
+  tables.push_back(Describe(parser.Satellites()));
+  const std::string third = "7:40 13:31 15:20 24:39 30:17 39:33 46:35 ";
+  EXPECT_EQ(tables, (std::vector<std::string>{
+                        "",
+                        "2:36 5:27 6:-1 7:40 9:-1 13:31 15:24 17:-1 19:22 24:38 ",
+                        "2:37 5:28 6:18 7:41 13:30 15:-1 19:23 24:39 30:-1 ",
+                        third,
+                        "7:40* 13:31* 15:20 24:39* 30:17* 39:33 46:35 ",
+                        "7:41* 13:30 24:40* 39:32 46:35 ",
+                    }));
   EXPECT_EQ(parser.Satellites().fix_kind, FIX_3D);
 }
 

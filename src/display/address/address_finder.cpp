@@ -82,16 +82,14 @@ AddressParts CAddressFinder::FindAddress(StoreAddress tile, int32_t feature, Poi
   const PolylineAttributes road = table.ReadAttributes(feature);
   const ShapeProjection at = ProjectOntoPolyline(point, table.ReadPolyline(feature));
 
-  // A road with a place only on its right is all right side. Any other keeps the point's side,
-  // which borrows the place opposite if it has none.
+  // A road with a place only on its right is all right side. Any other keeps the point's side, and
+  // a side without a place lies in none: it may be the side of a border road that lies abroad.
   const bool right_only = road.left.area_id == NO_AREA_ID && road.right.area_id != NO_AREA_ID;
   const bool on_left = at.on_left && !right_only;
   const RoadSide& own = on_left ? road.left : road.right;
-  const RoadSide& other = on_left ? road.right : road.left;
-  const int32_t place = own.area_id != NO_AREA_ID ? own.area_id : other.area_id;
-  const RoadSide& numbered = NumberedSide(own, other);
+  const RoadSide& numbered = NumberedSide(own, on_left ? road.right : road.left);
   const GeoPoint degrees = projection_.MapToDegrees(at.nearest);
-  return {AreaNames(map_->GetAdminSection().GetAreaTable(), place, false), road.name,
+  return {AreaNames(map_->GetAdminSection().GetAreaTable(), own.area_id, false), road.name,
           InterpolateHouseNumber(numbered.first_number, numbered.last_number, at.along, at.total),
           FormatCoordinatePair(degrees.longitude, degrees.latitude, true)};
 }

@@ -75,8 +75,12 @@ void NmeaParser::Dispatch(const NmeaSentence& sentence) {
     TakeRmc(sentence);
   } else if (sentence.IsKind("GSA")) {
     TakeGsa(sentence);
-  } else if (sentence.IsKind("GSV") && satellite_parsing_) {
-    satellites_.TakeGsv(sentence);
+  } else if (sentence.IsKind("GSV")) {
+    if (satellite_parsing_) {
+      satellites_.TakeGsv(sentence);
+    } else {
+      satellites_.SkipGsv();
+    }
   }
 }
 

@@ -35,33 +35,46 @@ void SatelliteView::TakeGsa(const NmeaSentence& sentence) {
   used_ = used;
   used_count_ = count;
   table_.fix_kind = static_cast<FixKind>(kind);
-  if (!group_open_) Merge();
+  if (in_view_whole_) Merge();
 }
 
 void SatelliteView::TakeGsv(const NmeaSentence& sentence) {
-  const int value_count = sentence.FieldCount() - 1;
-  if (!IsWithin(value_count, GSV_MIN_VALUES, GSV_MAX_VALUES)) return;
+  int value_count = sentence.FieldCount() - 1;
+  // From NMEA 4.10 on, a last value names the signal that was measured; the table has no use for
+  // it, and it would otherwise make a sentence of four satellites too long.
+  if ((value_count - GSV_HEADER_VALUES) % GSV_VALUES_PER_SATELLITE == 1) --value_count;
+  if (!IsWithin(value_count, GSV_MIN_VALUES, GSV_MAX_VALUES)) return SkipGsv();
   std::array<int32_t, GSV_MAX_VALUES> values = {};
   for (int i = 0; i < value_count; ++i) {
     const auto value = ParseNmeaInteger(sentence.Field(i + 1), GpsSatellite::UNKNOWN);
-    if (!value) return;
+    if (!value) return SkipGsv();
     values[i] = *value;
   }
   const int32_t group_size = values[0];
   const int32_t ordinal = values[1];
   if (!IsWithin(group_size, 1, GSV_MAX_SENTENCES) || !IsWithin(ordinal, 1, GSV_MAX_SENTENCES) ||
       !IsWithin(values[2], 0, MAX_SATELLITES)) {
-    return;
+    return SkipGsv();
   }
 
-  if (ordinal == 1) in_view_count_ = 0;
+  if (ordinal == 1) {
+    in_view_count_ = 0;
+    in_view_whole_ = false;
+    group_size_ = group_size;
+  } else if (ordinal != next_sentence_ || group_size != group_size_) {
+    return SkipGsv();
+  }
   for (int first = GSV_HEADER_VALUES;
        first + GSV_VALUES_PER_SATELLITE <= value_count && in_view_count_ < MAX_SATELLITES;
        first += GSV_VALUES_PER_SATELLITE) {
     in_view_[in_view_count_++] = {values[first], values[first + GSV_SIGNAL_OFFSET]};
   }
-  group_open_ = ordinal != group_size;
-  if (group_open_) return;
+  if (ordinal != group_size) {
+    next_sentence_ = ordinal + 1;
+    return;
+  }
+  next_sentence_ = 0;
+  in_view_whole_ = true;
   std::ranges::sort(std::span(in_view_).first(in_view_count_), {}, &GpsSatellite::number);
   Merge();
 }

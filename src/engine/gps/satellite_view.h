@@ -17,11 +17,15 @@ inline bool HasWholeSatelliteList(const NmeaSentence& gsa) {
 }
 
 // Joins the satellites in use (GSA) with those in view (a group of GSV) into one table. The two
-// arrive at different times, so the table changes only when all used satellites are in view.
+// arrive at different times, so the table changes only when all used satellites are in view. A
+// group of GSV counts only when all its sentences came in order from its first: the rest of a group
+// whose start was lost would otherwise add its satellites to the last cycle's.
 class SatelliteView {
  public:
   void TakeGsa(const NmeaSentence& sentence);
   void TakeGsv(const NmeaSentence& sentence);
+  // A GSV sentence that was not read: the group that it belongs to can no longer be whole.
+  void SkipGsv() { next_sentence_ = 0; }
 
   const GpsSatellites& Table() const { return table_; }
 
@@ -32,7 +36,9 @@ class SatelliteView {
   std::array<int32_t, MAX_SATELLITES> used_ = {};
   int in_view_count_ = 0;
   std::array<GpsSatellite, MAX_SATELLITES> in_view_ = {};
-  bool group_open_ = false;  // more GSV sentences are due
+  bool in_view_whole_ = true;  // the in-view list is that of a whole group
+  int32_t group_size_ = 0;
+  int32_t next_sentence_ = 0;  // due in the group being read; 0 when none is
   GpsSatellites table_;
 };
 

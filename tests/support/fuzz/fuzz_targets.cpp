@@ -263,7 +263,8 @@ void FuzzTargets::AddSmallTargets() {
       "A\r\n"
       "$GPGSA,A,3,04,05,,09,,,,,,,,,2.5,1.3,2.1\r\n$GPGSV,2,1,05,04,40,083,46,05,17,308,,09,07,344,"
       "39,14,22,228,45\r\n"
-      "$GPGSV,2,2,05,20,40,083,46\r\n$GPRMC,120000,A,4600.5,N,00300.25,E,22.4,84.4,010120,,\r\n";
+      "$GPGSV,2,2,05,20,40,083,46\r\n$GPRMC,120000,A,4600.5,N,00300.25,E,22.4,84.4,010120,,\r\n"
+      "$GPGSV,1,1,02,04,40,083,46,05,17,308,,1\r\n";
   targets_.push_back({"nmea", BytesOf(sentences + RmcLine(3, 46, 10, 90)), [](const Bytes& bytes) {
                         NmeaParser parser;
                         parser.SetSatelliteParsing(true);
