@@ -36,6 +36,8 @@ struct Drive {
   Drive& operator+=(const Drive& other) {
     fixes += other.fixes;
     on_route += other.on_route;
+    new_routes += other.new_routes;
+    later_routes += other.later_routes;
     return *this;
   }
 };
@@ -76,7 +78,7 @@ TEST_P(PlannedRoutes, AreDrivenAsPlannedByTheDemonstrationAndFollowedByARealDriv
   const TestMap map = name == "sample" ? TestMap::Sample() : TestMap::Real(name);
   const OpenDocument document(map);
   const GeoBounds bounds = map.Projection().GetBounds();
-  std::mt19937 random(22);
+  std::mt19937 random(7919);
   std::uniform_real_distribution<double> longitude(bounds.west, bounds.east);
   std::uniform_real_distribution<double> latitude(bounds.south, bounds.north);
   const auto click = [&] { return map.At(LonLat{longitude(random), latitude(random)}); };
@@ -89,7 +91,8 @@ TEST_P(PlannedRoutes, AreDrivenAsPlannedByTheDemonstrationAndFollowedByARealDriv
   Drive demonstrations;
   Drive real_drives;
   const int routes = GetParam().routes;
-  for (int planned = 0, tries = 0; planned < routes && tries < 4 * routes; ++tries) {
+  int planned = 0;
+  for (int tries = 0; planned < routes && tries < 4 * routes; ++tries) {
     const bool on_foot = planned % 2 == 1;
     GetPreferences() = {};
     CurrentRouteSettings()->routeOptions.vehicle = on_foot ? VEHICLE_PEDESTRIAN : VEHICLE_CAR;
@@ -129,6 +132,7 @@ TEST_P(PlannedRoutes, AreDrivenAsPlannedByTheDemonstrationAndFollowedByARealDriv
     EXPECT_LE(driven.new_routes, 1);
     EXPECT_EQ(driven.later_routes, 0);
   }
+  EXPECT_EQ(planned, routes);
   // Only fixes at junctions, where the next road cannot be told yet, may go unmatched.
   EXPECT_GE(demonstrations.on_route, demonstrations.fixes * 0.98);
   EXPECT_GE(real_drives.on_route, real_drives.fixes * 0.98);
