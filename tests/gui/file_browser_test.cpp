@@ -4,6 +4,7 @@
 
 #include "foundation/locale/messages.h"
 #include "gui/control_test.h"
+#include "gui/controls/list_view.h"
 #include "gui/controls/text_line.h"
 #include "gui/services/dir_listing.h"
 #include "gui/services/file_open_dialog.h"
@@ -44,6 +45,45 @@ class FileBrowser : public testing::Test {
   }
   // As the user knows it from the rest of the system.
   static String ShownPath(const std::filesystem::path& path) { return FromUtf8(path.string()); }
+
+  // The folders and files, above the fields.
+  const CWidget& Rows() const { return *ui.ChildAt(*ui.Active(), {1, 1}); }
+  // Where a row shows the text whole, once the wheel has turned the list from its top down as far
+  // as it takes: however deep the temporary folder, the rows below it may lie out of view. Nothing
+  // when no row shows the text.
+  std::optional<Rect> ScrollToRow(std::string_view text) {
+    ui.MoveTo(Rows().GetRectOnDesktop().Centre());
+    const auto turn = [&](int notches) {
+      const std::vector<Colour> before = ui.Pixels();
+      ui.Wheel(notches);
+      return ui.Pixels() != before;
+    };
+    while (turn(1)) {
+    }
+    for (;;) {
+      const auto row = FindTextOnCanvas(ui.Screen(), Rows().GetRectOnDesktop(), FromUtf8(text));
+      if (row || !turn(-1)) return row;
+    }
+  }
+  void ClickRow(std::string_view text) {
+    const std::optional<Rect> row = ScrollToRow(text);
+    ASSERT_TRUE(row) << text;
+    ui.Click(row->Centre());
+  }
+  // The dialog is first made as tall as the screen, which leaves room below the rows.
+  void ClickBelowTheRows(std::string_view last_row) {
+    const Rect dialog = ui.Active()->GetRect();
+    const Point border = {dialog.Centre().x, dialog.y1 - 1};
+    ui.Drag(border, {border.x, ui.Screen().Height() - 1});
+    const std::optional<Rect> row = ScrollToRow(last_row);
+    ASSERT_TRUE(row) << last_row;
+    const auto& view = *ui.ChildAt<CListView>(Rows(), {1, 1});
+    const Point below = {row->Centre().x, row->Centre().y + view.GetRowHeight()};
+    const Point origin = view.ClientToDesktop({0, 0});
+    const auto part = [&](Point point) { return ui.ChildAt(view, point - origin); };
+    ASSERT_EQ(part(below), part(row->Centre())) << "no room below the rows";
+    ui.Click(below);
+  }
 
   TempFolder temp;
   std::optional<String> chosen;
@@ -88,24 +128,24 @@ TEST_F(FileBrowser, ListsFoldersThenMatchingFilesByName) {
 TEST_F(FileBrowser, DialogReturnsOnlyAConfirmedFile) {
   Open();
   EXPECT_FALSE(CanConfirm());
-  ui.Click("zoo.BMP");
+  ClickRow("zoo.BMP");
   EXPECT_TRUE(CanConfirm());
   ui.SaveScreenshot("file_open_dialog");
   ui.Click("Cancel");
   EXPECT_FALSE(chosen);
 
   Open();
-  ui.Click("zoo.BMP");
-  ui.Click("beta");
+  ClickRow("zoo.BMP");
+  ClickRow("beta");
   EXPECT_FALSE(CanConfirm());
-  // Below the rows, with none selected.
-  ui.Click(*ui.Active(), {400, 190});
-  ui.Click("inner.bmp");
+  // With none selected.
+  ClickBelowTheRows("inner.bmp");
+  ClickRow("inner.bmp");
   ui.Click("OK");
   EXPECT_EQ(chosen, temp.Path("beta/inner.bmp"));
 
   Open();
-  ui.Click("zoo.BMP");
+  ClickRow("zoo.BMP");
   ui.Quit();
   EXPECT_FALSE(chosen);
 }
@@ -113,8 +153,8 @@ TEST_F(FileBrowser, DialogReturnsOnlyAConfirmedFile) {
 TEST_F(FileBrowser, ANameOutsideTheCodePageShowsAMarkForEachCharacterAndIsChosen) {
   WriteFileBytes(temp.Native("beta/Łódź.bmp"), {});
   Open();
-  ui.Click("beta");
-  ui.Click("?ód?.bmp");
+  ClickRow("beta");
+  ClickRow("?ód?.bmp");
   EXPECT_EQ(FileField().GetText(), ShownPath(temp.Native("beta")) + FromUtf8("/?ód?.bmp"));
   EXPECT_TRUE(ui.Shows(FileField(), "beta/?ód?.bmp"));
   EXPECT_FALSE(ui.Shows("ódC5"));
@@ -132,10 +172,7 @@ TEST_F(FileBrowser, TheFileFieldShowsTheEndOfAPathTooLongForIt) {
   }
   WriteFileBytes(deep / "red.bmp", {});
   Open(FromSystemPath(deep.string()));
-  // Below the chain of folders, however long that is.
-  ui.MoveTo(ui.Active()->GetRectOnDesktop().Centre());
-  ui.Wheel(-100);
-  ui.Click("red.bmp");
+  ClickRow("red.bmp");
   // Also while the dialog is made wider and narrower by its border.
   for (const int widening : {0, 150, -300}) {
     const Rect dialog = ui.Active()->GetRect();
@@ -157,13 +194,14 @@ TEST_F(FileBrowser, TheFileFieldShowsTheEndOfAPathTooLongForIt) {
 TEST_F(FileBrowser, DialogSaysWhenAFolderHasGone) {
   Open();
   std::filesystem::remove(temp.Native("Alpha"));
-  ui.Click("Alpha");
+  ClickRow("Alpha");
   EXPECT_TRUE(ui.ShowsMessage(MSG_FOLDER_INACCESSIBLE));
   ui.Click("OK");
   EXPECT_EQ(ui.ModalDepth(), 1);
-  EXPECT_FALSE(ui.Shows("Alpha"));
-  ui.Click("ROOT");
-  EXPECT_FALSE(ui.Shows("beta"));
+  EXPECT_FALSE(ScrollToRow("Alpha"));
+  EXPECT_TRUE(ScrollToRow("beta"));
+  ClickRow("ROOT");
+  EXPECT_FALSE(ScrollToRow("beta"));
   EXPECT_TRUE(ui.Shows("/"));
   EXPECT_FALSE(ui.Shows("C:"));
 }
