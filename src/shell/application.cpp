@@ -79,6 +79,16 @@ void SaveOnLostDisplay() {
   SaveServices();
 }
 
+// Once per start, since the program runs without the user's POIs until the next one.
+void TellWhatBecameOfThePois() {
+  const CPoiCategoryModel& pois = *GetPoiCategoryModel();
+  if (pois.LostPoisToDamage()) return ShowMessage(MSG_POI_FILE_DAMAGED);
+  if (pois.HasFile()) return;
+  String text = Message(MSG_POI_FILE_UNAVAILABLE);
+  if (!pois.FileFailure().IsEmpty()) text += "\n(" + pois.FileFailure() + ")";
+  QueryMessageBox(AppDesktop, "", text, Message(MSG_OK), "", BOX_ICON_WARNING);
+}
+
 bool RunMainWindow(OsInstanceLock& instance) {
   CApplicationWindow window;
   window.Create(nullptr);
@@ -88,7 +98,7 @@ bool RunMainWindow(OsInstanceLock& instance) {
     return false;
   }
   RaiseOnSecondStart(window, instance);
-  if (GetPoiCategoryModel()->LostPoisToDamage()) ShowMessage(MSG_POI_FILE_DAMAGED);
+  TellWhatBecameOfThePois();
   if (const std::optional<String> path = ChooseFirstMap()) {
     window.BringToFront();
     window.RunMainFrame(*path);
