@@ -70,12 +70,16 @@ void SaveServices() {
   SavePreferences();
 }
 
-// The program cannot go on, nor close its windows and map. It saves what the services' end saves:
-// the receiver's settings, the POI file and the preferences, but not what only the windows write
-// back when they close (the map's state, the frame's indicators, the rotation). It also deletes the
-// work files of what it had not finished.
+// The window whose map a loss of the display saves; null while there is none.
+CApplicationWindow* shown_window = nullptr;
+
+// The program cannot go on, nor close its windows. It saves the open map's state as closing the map
+// does, and what the services' end saves: the receiver's settings, the POI file and the
+// preferences, but not what only the frame writes back when it closes (its indicators). It also
+// deletes the work files of what it had not finished.
 void SaveOnLostDisplay() {
   OsDeleteLeftovers();
+  if (shown_window) shown_window->SaveMapForAbruptEnd();
   SaveServices();
 }
 
@@ -98,12 +102,14 @@ bool RunMainWindow(OsInstanceLock& instance) {
     return false;
   }
   RaiseOnSecondStart(window, instance);
+  shown_window = &window;
   TellWhatBecameOfThePois();
   if (const std::optional<String> path = ChooseFirstMap()) {
     window.BringToFront();
     window.RunMainFrame(*path);
   }
   window.SetVisible(false);
+  shown_window = nullptr;
   return true;
 }
 
