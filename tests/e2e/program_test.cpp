@@ -238,17 +238,24 @@ TEST_F(Program, ALostDisplayKeepsTheRouteAndTheViewOfTheMap) {
   program.display.Key("Left Down");
   program.Click("File");
   ASSERT_TRUE(program.WaitForText("Exit"));
+  const ObjectRef<CCanvas> before = program.Screenshot();
   program.display.StopServer();
   EXPECT_TRUE(program.EndsWith(DISPLAY_LOST_EXIT_STATUS));
   EXPECT_THAT(program.process->Output(),
               testing::HasSubstr("The connection to the display is lost.\n"));
   EXPECT_EQ(ReadFileBytes(state_file)[CLEAN_FLAG_OFFSET], 1);
 
-  // What the third start shows: two steps of rotation, then one back.
+  // The third start, on a display of its own, shows what the second showed.
+  fs::remove(map.Folder().Native("Tarnwick"));
+  InstalledProgram third{map.Folder()};
+  third.Launch();
+  third.Click("File");
+  EXPECT_TRUE(Eventually([&]() -> bool { return SamePixels(*third.Screenshot(), *before); }));
+  third.process->Signal(SIGTERM);
+  ASSERT_TRUE(third.EndsWith(0));
+
   const OpenDocument saved(map);
   EXPECT_EQ(saved->GetZoom(), ZOOM + 2);
-  LoadPreferences();
-  EXPECT_EQ(std::abs(GetPreferences().mapRotation), 5);
   ASSERT_TRUE(saved->GetRoute());
   EXPECT_LT(PointDistance(saved->GetArrival().GetPoint(), At(DrivingSchool::END)), 100);
 }
