@@ -42,7 +42,12 @@ std::string OsScreenName() {
     // ":0" and ":0.1" are screens of one display.
     return name.substr(0, name.find('.', name.rfind(':')));
   }
-  return OsOpenDisplay() ? SDL_GetCurrentVideoDriver() : "";
+  const bool running = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+  std::string driver = OsOpenDisplay() ? SDL_GetCurrentVideoDriver() : "";
+  // A start asks before anything else runs, and what SDL's video may start beside it would keep
+  // the POI file's check from running in a copy of the process.
+  if (!running) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return driver;
 }
 
 std::optional<Rect> OsGetScreenRect() {

@@ -17,8 +17,8 @@ bool OsOpenDisplay();
 
 // The display that the program's windows go to, named for a lock of one instance per display: the
 // X display without its screen number, or the Wayland display; where neither is named, as on a text
-// console, the video driver that takes the windows. Empty when there is no display. Connects to
-// the display when neither is named. Needs no heap.
+// console, the video driver that takes the windows. Empty when there is no display. When neither
+// is named it asks SDL's video, and leaves it stopped if it was. Needs no heap.
 std::string OsScreenName();
 
 // The main screen; nothing without a display.
