@@ -13,20 +13,11 @@
 namespace tarnwick {
 namespace {
 
-std::string DisplayName() {
-  const char* display = OsGetRawEnvironment("DISPLAY");
-  if (!display) display = OsGetRawEnvironment("WAYLAND_DISPLAY");
-  std::string name = display ? display : "";
-  // ":0" and ":0.1" are screens of one display.
-  name = name.substr(0, name.find('.', name.rfind(':')));
-  std::replace(name.begin(), name.end(), '/', '_');
-  return name;
-}
-
-std::string PipePath(const char* name) {
+std::string PipePath(const char* name, std::string screen) {
+  std::replace(screen.begin(), screen.end(), '/', '_');
   const char* folder = OsGetRawEnvironment("XDG_RUNTIME_DIR");
   if (!folder || access(folder, W_OK) != 0) folder = "/tmp";
-  return std::string(folder) + "/" + name + "-" + std::to_string(geteuid()) + "-" + DisplayName();
+  return std::string(folder) + "/" + name + "-" + std::to_string(geteuid()) + "-" + screen;
 }
 
 // In a shared folder somebody else may have put something under our name.
@@ -40,12 +31,12 @@ bool IsOwnPipe(const Descriptor& file) {
 
 OsInstanceLock::~OsInstanceLock() { Release(); }
 
-bool OsInstanceLock::Acquire(const char* name) {
+bool OsInstanceLock::Acquire(const char* name, const std::string& screen) {
   Release();
-  // Without a display there is no first window to raise, and this start ends with its message;
+  // Without a screen there is no first window to raise, and this start ends with its message;
   // starts without one, however many, must not take each other for the first.
-  if (DisplayName().empty()) return true;
-  const std::string path = PipePath(name);
+  if (screen.empty()) return true;
+  const std::string path = PipePath(name, screen);
   mkfifo(path.c_str(), S_IRUSR | S_IWUSR);
   Descriptor pipe(open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
   if (!IsOwnPipe(pipe)) return true;

@@ -53,6 +53,8 @@ bool CanReplace(const std::string& target, std::optional<struct stat>& old) {
   if (target.empty()) return false;
   if (stat(target.c_str(), &status) != 0) return errno == ENOENT;
   old = status;
+  // The caller may tell the user why.
+  if (S_ISDIR(status.st_mode)) errno = EISDIR;
   return S_ISREG(status.st_mode) && access(target.c_str(), W_OK) == 0;
 }
 

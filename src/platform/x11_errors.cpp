@@ -6,9 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "platform/process.h"
 #include "platform/thread.h"
@@ -36,11 +34,10 @@ int OnError(Display* /*display*/, XErrorEvent* error) {
 }
 
 int OnLostConnection(Display* /*display*/) {
-  const int cause = errno;
+  // Xlib leaves in errno whatever its last call left there, often a stale EAGAIN of a read that had
+  // nothing yet, which says nothing of how the connection ended.
   static std::atomic<bool> told = false;
-  if (!told.exchange(true)) {
-    std::fprintf(stderr, "The connection to the display is lost (%s).\n", std::strerror(cause));
-  }
+  if (!told.exchange(true)) std::fprintf(stderr, "The connection to the display is lost.\n");
   // Xlib would end the program on return, running the destructors of static objects, which may
   // touch the display again.
   if (getpid() != owner) OsExit(DISPLAY_LOST_EXIT_STATUS);

@@ -251,8 +251,9 @@ enum MessageId : int {
   MSG_FOLDER_INACCESSIBLE = 249,
   MSG_VOLUME = 250,
   MSG_POI_FILE_DAMAGED = 251,
+  MSG_POI_FILE_UNAVAILABLE = 252,
 };
 
-constexpr int MESSAGE_COUNT = 252;
+constexpr int MESSAGE_COUNT = 253;
 
 }  // namespace tarnwick

@@ -70,13 +70,27 @@ void SaveServices() {
   SavePreferences();
 }
 
-// The program cannot go on, nor close its windows and map. It saves what the services' end saves:
-// the receiver's settings, the POI file and the preferences, but not what only the windows write
-// back when they close (the map's state, the frame's indicators, the rotation). It also deletes the
-// work files of what it had not finished.
+// The window whose map a loss of the display saves; null while there is none.
+CApplicationWindow* shown_window = nullptr;
+
+// The program cannot go on, nor close its windows. It saves the open map's state as closing the map
+// does, and what the services' end saves: the receiver's settings, the POI file and the
+// preferences, but not what only the frame writes back when it closes (its indicators). It also
+// deletes the work files of what it had not finished.
 void SaveOnLostDisplay() {
   OsDeleteLeftovers();
+  if (shown_window) shown_window->SaveMapForAbruptEnd();
   SaveServices();
+}
+
+// Once per start, since the program runs without the user's POIs until the next one.
+void TellWhatBecameOfThePois() {
+  const CPoiCategoryModel& pois = *GetPoiCategoryModel();
+  if (pois.LostPoisToDamage()) return ShowMessage(MSG_POI_FILE_DAMAGED);
+  if (pois.HasFile()) return;
+  String text = Message(MSG_POI_FILE_UNAVAILABLE);
+  if (!pois.FileFailure().IsEmpty()) text += "\n(" + pois.FileFailure() + ")";
+  QueryMessageBox(AppDesktop, "", text, Message(MSG_OK), "", BOX_ICON_WARNING);
 }
 
 bool RunMainWindow(OsInstanceLock& instance) {
@@ -88,12 +102,14 @@ bool RunMainWindow(OsInstanceLock& instance) {
     return false;
   }
   RaiseOnSecondStart(window, instance);
-  if (GetPoiCategoryModel()->LostPoisToDamage()) ShowMessage(MSG_POI_FILE_DAMAGED);
+  shown_window = &window;
+  TellWhatBecameOfThePois();
   if (const std::optional<String> path = ChooseFirstMap()) {
     window.BringToFront();
     window.RunMainFrame(*path);
   }
   window.SetVisible(false);
+  shown_window = nullptr;
   return true;
 }
 

@@ -29,4 +29,8 @@ void CApplicationWindow::RunMainFrame(const String& map_path) {
   main_frame_->RunModal();
 }
 
+void CApplicationWindow::SaveMapForAbruptEnd() {
+  if (main_frame_) main_frame_->GetMapView().GetDocument()->SaveStateForAbruptEnd();
+}
+
 }  // namespace tarnwick

@@ -18,6 +18,8 @@ class CApplicationWindow : public CDesktopWindow {
 
   // The main loop: returns when the frame is closed or the program is told to quit.
   void RunMainFrame(const String& map_path);
+  // When the display is lost: saves the open map's state, which needs no display.
+  void SaveMapForAbruptEnd();
 
  protected:
   void OnCreate() override;

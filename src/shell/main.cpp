@@ -3,6 +3,7 @@
 #include "platform/instance_lock.h"
 #include "platform/sdl_subsystem.h"
 #include "platform/sound.h"
+#include "platform/window/display.h"
 #include "shell/application.h"
 #include "shell/application_window.h"
 
@@ -11,7 +12,10 @@ int main() {
 
   // A second start only brings the first one's window to the front.
   OsInstanceLock instance;
-  if (!instance.Acquire(APPLICATION_WINDOW_CLASS)) return 0;
+  if (!instance.Acquire(APPLICATION_WINDOW_CLASS, OsScreenName())) {
+    OsStopSdl();
+    return 0;
+  }
 
   HeapStartup();
   InitMessages("Veltro");

@@ -220,6 +220,66 @@ TEST_F(Program, ALostDisplayEndsItAfterSavingThePreferencesAndThePoiFile) {
   EXPECT_EQ(GetLastMapPath(), map.Path());
 }
 
+TEST_F(Program, ALostDisplayKeepsTheRouteAndTheViewOfTheMap) {
+  constexpr int CLEAN_FLAG_OFFSET = 24;
+  const fs::path state_file = fs::path(map.NativePath()).replace_extension(".fds");
+  LaunchAndChooseTheMap();
+  ClickARoute();
+  program.display.Key("Right Right Down");
+  program.Click("File");
+  ASSERT_TRUE(program.WaitForText("Exit"));
+  program.Click("Exit");
+  ASSERT_TRUE(program.EndsWith(0));
+  EXPECT_EQ(ReadFileBytes(state_file)[CLEAN_FLAG_OFFSET], 1);
+
+  // The second run comes back to that state, changes the view and loses its display.
+  program.Launch();
+  ASSERT_TRUE(program.WaitForText("NO GPS"));
+  program.display.Key("Left Down");
+  program.Click("File");
+  ASSERT_TRUE(program.WaitForText("Exit"));
+  const ObjectRef<CCanvas> before = program.Screenshot();
+  program.display.StopServer();
+  EXPECT_TRUE(program.EndsWith(DISPLAY_LOST_EXIT_STATUS));
+  EXPECT_THAT(program.process->Output(),
+              testing::HasSubstr("The connection to the display is lost.\n"));
+  EXPECT_EQ(ReadFileBytes(state_file)[CLEAN_FLAG_OFFSET], 1);
+
+  // The third start, on a display of its own, shows what the second showed.
+  fs::remove(map.Folder().Native("Tarnwick"));
+  InstalledProgram third{map.Folder()};
+  third.Launch();
+  third.Click("File");
+  EXPECT_TRUE(Eventually([&]() -> bool { return SamePixels(*third.Screenshot(), *before); }));
+  third.process->Signal(SIGTERM);
+  ASSERT_TRUE(third.EndsWith(0));
+
+  const OpenDocument saved(map);
+  EXPECT_EQ(saved->GetZoom(), ZOOM + 2);
+  ASSERT_TRUE(saved->GetRoute());
+  EXPECT_LT(PointDistance(saved->GetArrival().GetPoint(), At(DrivingSchool::END)), 100);
+}
+
+TEST_F(Program, APoiFileThatCannotBeOpenedIsToldOnceAndLeftAsItIs) {
+  const fs::path in_place = map.Folder().Native("PPOIs.POI");
+  fs::create_directory(in_place);
+  WriteFileText(in_place / "mine", "kept");
+  program.Launch();
+  ASSERT_TRUE(program.WaitForText("(Is a directory)"));
+  EXPECT_TRUE(program.FindText("Your personal POIs cannot be used"));
+  program.Click("OK");
+  ASSERT_TRUE(program.WaitForText("Maps"));
+  program.Click("OK");
+  ASSERT_TRUE(program.WaitForText("NO GPS"));
+  // Without the file, no POI of the user's can be added.
+  program.Click("Edit");
+  ASSERT_TRUE(program.WaitForText("Unselect"));
+  EXPECT_FALSE(program.FindText("Types of POIs..."));
+  program.display.Key("Escape");
+  ASSERT_TRUE(program.Exit());
+  EXPECT_EQ(ReadFileText(in_place / "mine"), "kept");
+}
+
 TEST_F(Program, ALostDisplayUnderAFatalBoxSavesNothing) {
   LaunchAndChooseTheMap();
   ASSERT_TRUE(program.Exit());

@@ -159,40 +159,35 @@ TEST(Clock, CanBeReplaced) {
   EXPECT_EQ(OsTickCount(), 2u);
 }
 
-TEST(InstanceLock, AdmitsOnePerDisplayAndPassesOnLaterStarts) {
+TEST(InstanceLock, AdmitsOnePerScreenAndPassesOnLaterStarts) {
   const TempFolder folder;
-  const ScopedEnvironment runtime("XDG_RUNTIME_DIR", folder.Native()), display("DISPLAY", ":7");
+  const ScopedEnvironment runtime("XDG_RUNTIME_DIR", folder.Native());
   const auto hold_and_die = [] {
     OsInstanceLock lock;
-    if (lock.Acquire("test")) raise(SIGKILL);
+    if (lock.Acquire("test", ":7")) raise(SIGKILL);
   };
   EXPECT_EXIT(hold_and_die(), testing::KilledBySignal(SIGKILL), "");
 
-  OsInstanceLock first, second;
-  ASSERT_TRUE(first.Acquire("test"));
-  EXPECT_FALSE(first.TakeActivationRequest());
-  const ScopedEnvironment same_display("DISPLAY", ":7.0");
-  EXPECT_FALSE(second.Acquire("test"));
-  EXPECT_FALSE(second.Acquire("test"));
-  EXPECT_TRUE(first.TakeActivationRequest());
-  EXPECT_FALSE(first.TakeActivationRequest());
-
-  const ScopedEnvironment other_display("DISPLAY", ":8");
-  EXPECT_TRUE(second.Acquire("test"));
+  // A text console is a screen too, named by its video driver.
+  for (const std::string screen : {":7", "KMSDRM", "wayland/1"}) {
+    OsInstanceLock first, second;
+    ASSERT_TRUE(first.Acquire("test", screen));
+    EXPECT_FALSE(first.TakeActivationRequest());
+    EXPECT_FALSE(second.Acquire("test", screen));
+    EXPECT_FALSE(second.Acquire("test", screen));
+    EXPECT_TRUE(first.TakeActivationRequest());
+    EXPECT_FALSE(first.TakeActivationRequest());
+    EXPECT_TRUE(second.Acquire("test", ":8"));
+  }
 }
 
-TEST(InstanceLock, AdmitsEveryStartWithoutADisplay) {
+TEST(InstanceLock, AdmitsEveryStartWithoutAScreen) {
   const TempFolder folder;
   const ScopedEnvironment runtime("XDG_RUNTIME_DIR", folder.Native());
-  const std::optional<std::string> nothing[][2] = {
-      {"", ""}, {std::nullopt, std::nullopt}, {"", std::nullopt}, {std::nullopt, ""}};
-  for (const auto& [x11, wayland] : nothing) {
-    const ScopedEnvironment display("DISPLAY", x11), compositor("WAYLAND_DISPLAY", wayland);
-    OsInstanceLock first, second;
-    EXPECT_TRUE(first.Acquire("test"));
-    EXPECT_TRUE(second.Acquire("test"));
-    EXPECT_FALSE(first.TakeActivationRequest());
-  }
+  OsInstanceLock first, second;
+  EXPECT_TRUE(first.Acquire("test", ""));
+  EXPECT_TRUE(second.Acquire("test", ""));
+  EXPECT_FALSE(first.TakeActivationRequest());
 }
 
 }  // namespace

@@ -79,5 +79,27 @@ TEST(NoDisplay, AMessageIsPrintedAndNothingIsConfirmed) {
   EXPECT_TRUE(program.WaitForOutput("7 0"));
 }
 
+// One instance runs per screen, so starts on the same one must agree on its name.
+TEST(NoDisplay, AScreenIsNamedByItsDisplayOrElseByTheDriverThatWouldShowIt) {
+  const struct {
+    const char* x11;
+    const char* wayland;
+    const char* driver;
+    const char* name;
+  } cases[] = {{":7.1", "wayland-0", "", ":7"},
+               {"host:12.0", "", "", "host:12"},
+               {"", "wayland-1", "", "wayland-1"},
+               // What SDL falls back on without a display shows nothing.
+               {"", "", "", ""},
+               {"", "", "offscreen", ""},
+               {"", "", "dummy", ""}};
+  for (const auto& c : cases) {
+    ChildProcess program(
+        [] { std::printf("[%s]", OsScreenName().c_str()); },
+        {{"DISPLAY", c.x11}, {"WAYLAND_DISPLAY", c.wayland}, {"SDL_VIDEODRIVER", c.driver}});
+    EXPECT_TRUE(program.WaitForOutput("[" + std::string(c.name) + "]")) << c.x11 << c.wayland;
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -240,7 +240,7 @@ TEST_P(NativeWindow, ASecondStartRaisesTheFirstWindow) {
     return display_.Start(
         [] {
           OsInstanceLock lock;
-          if (!lock.Acquire("probe")) return;
+          if (!lock.Acquire("probe", OsScreenName())) return;
           CProbeWindow window;
           RaiseOnSecondStart(window, lock);
           window.Run();

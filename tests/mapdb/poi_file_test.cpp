@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+
 #include <filesystem>
+#include <random>
 #include <set>
 #include <vector>
 
+#include "foundation/core/code_page.h"
 #include "platform/file_gate.h"
 #include "platform/work_file.h"
 #include "support/expect_fatal.h"
@@ -95,9 +100,19 @@ class PoiFile : public testing::Test {
           OsSetFileGate(&gate);
           RunAndAddOne();
         }));
+        const bool had_backup = fs::exists(backup_);
+        const Bytes left = fs::exists(main_) ? ReadFileBytes(main_) : Bytes();
         const int count = CountAtNextStart();
         ASSERT_TRUE(count == saved || count == saved + 1) << count << " at step " << step;
-        ASSERT_EQ(Files(), std::set<std::string>{"PPOIs.POI"}) << "at step " << step;
+        // A first run has no backup, and what it leaves half written cannot be told from damage.
+        std::set<std::string> expected = {"PPOIs.POI"};
+        const fs::path kept = folder_.Native("PPOIs-damaged.POI");
+        if (fs::exists(kept)) {
+          ASSERT_TRUE(!main && !had_backup) << "at step " << step;
+          ASSERT_EQ(ReadFileBytes(kept), left) << "at step " << step;
+          expected.insert(kept.filename());
+        }
+        ASSERT_EQ(Files(), expected) << "at step " << step;
       }
     }
   }
@@ -159,9 +174,13 @@ TEST_F(PoiFile, ADamagedFileIsKeptAsideAndABackupThatReadsTakesItsPlace) {
     const Bytes* backup;
     int count;
     std::vector<const Bytes*> kept;
-  } cases[] = {{&end, nullptr, 0, {&end}},          {&start, nullptr, 0, {&start}},
-               {&end, &clean_, SAVED_POIS, {&end}}, {&left_open_, &end, 0, {&end}},
-               {&end, &start, 0, {&end, &start}},   {&start, &left_open_, 0, {&start}}};
+  } cases[] = {{&end, nullptr, 0, {&end}},
+               {&start, nullptr, 0, {&start}},
+               {&end, &clean_, SAVED_POIS, {&end}},
+               // Without a backup that reads, a file left open is checked too.
+               {&left_open_, &end, 0, {&left_open_, &end}},
+               {&end, &start, 0, {&end, &start}},
+               {&start, &left_open_, 0, {&start, &left_open_}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(&c - cases);
     Arrange(c.main, c.backup);
@@ -205,6 +224,214 @@ TEST_F(PoiFile, AFailedRecoveryKeepsBothFiles) {
   OsSetFileGate(nullptr);
   EXPECT_EQ(ReadFileBytes(main_), left_open_);
   EXPECT_EQ(ReadFileBytes(backup_), clean_);
+}
+
+// What a start makes of each thing that can befall the two files: the user gets the POIs, or an
+// empty list and the message that the file was damaged, or no POIs for this run and the system's
+// reason. Whatever held POIs is still in the folder afterwards.
+TEST_F(PoiFile, EveryStartKeepsThePoisOrTheirBytesAndSaysWhatBecameOfThem) {
+  const auto with = [&](const Bytes& bytes, size_t offset, uint8_t value) {
+    Bytes changed = bytes;
+    changed[offset] = value;
+    return changed;
+  };
+  Bytes half_backup(clean_.begin(), clean_.begin() + clean_.size() / 2);
+  Bytes no_table = clean_;
+  std::fill_n(no_table.end() - 56, 56, 0xA5);
+  Bytes no_store = clean_;
+  std::fill_n(no_store.begin() + 8, 2048, 0xA5);
+  const Bytes flag_set = with(clean_, OPEN_MARK_OFFSET, 1);
+  const Bytes flag_high = with(clean_, OPEN_MARK_OFFSET, 0x80);
+  const Bytes open_and_damaged = with(no_store, OPEN_MARK_OFFSET, 1);
+
+  enum class Sees { POIS, TOLD_DAMAGED, TOLD_UNAVAILABLE };
+  enum class Setting { NONE, READ_ONLY_FILE, READ_ONLY_FOLDER, FULL_DISK, FOLDER_IN_PLACE };
+  const struct {
+    const char* what;
+    const Bytes* main;
+    const Bytes* backup;
+    Setting setting;
+    Sees sees;
+    const char* reason;
+    std::vector<std::pair<const char*, const Bytes*>> kept;  // beside the POI file
+  } cases[] = {{"flag damaged", &flag_set, nullptr, Setting::NONE, Sees::POIS, "", {}},
+               {"other flag bit", &flag_high, nullptr, Setting::NONE, Sees::POIS, "", {}},
+               {"flag damaged, backup", &flag_set, &clean_, Setting::NONE, Sees::POIS, "", {}},
+               {"killed run, damaged backup",
+                &flag_set,
+                &half_backup,
+                Setting::NONE,
+                Sees::POIS,
+                "",
+                {{"PPOIs-damaged.POI", &half_backup}}},
+               {"both damaged",
+                &no_table,
+                &no_store,
+                Setting::NONE,
+                Sees::TOLD_DAMAGED,
+                "",
+                {{"PPOIs-damaged.POI", &no_table}, {"PPOIs-damaged-2.POI", &no_store}}},
+               {"left open and damaged",
+                &open_and_damaged,
+                nullptr,
+                Setting::NONE,
+                Sees::TOLD_DAMAGED,
+                "",
+                {{"PPOIs-damaged.POI", &open_and_damaged}}},
+               {"read-only file",
+                &clean_,
+                nullptr,
+                Setting::READ_ONLY_FILE,
+                Sees::TOLD_UNAVAILABLE,
+                "Permission denied",
+                {}},
+               {"read-only folder",
+                &clean_,
+                nullptr,
+                Setting::READ_ONLY_FOLDER,
+                Sees::TOLD_UNAVAILABLE,
+                "Permission denied",
+                {}},
+               {"read-only folder, first start",
+                nullptr,
+                nullptr,
+                Setting::READ_ONLY_FOLDER,
+                Sees::TOLD_UNAVAILABLE,
+                "Permission denied",
+                {}},
+               {"full disk",
+                &clean_,
+                nullptr,
+                Setting::FULL_DISK,
+                Sees::TOLD_UNAVAILABLE,
+                "No space left on device",
+                {}},
+               {"folder in its place",
+                nullptr,
+                nullptr,
+                Setting::FOLDER_IN_PLACE,
+                Sees::TOLD_UNAVAILABLE,
+                "Is a directory",
+                {}},
+               {"folder in its place, backup",
+                nullptr,
+                &clean_,
+                Setting::FOLDER_IN_PLACE,
+                Sees::TOLD_UNAVAILABLE,
+                "Is a directory",
+                {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Arrange(c.main, c.backup);
+    if (c.setting == Setting::FOLDER_IN_PLACE) fs::create_directory(main_);
+    const auto start = [&] {
+      // Root may write anything, so the start runs as nobody where the system must refuse.
+      if (c.setting == Setting::READ_ONLY_FILE || c.setting == Setting::READ_ONLY_FOLDER) {
+        fs::permissions(folder_.Native(),
+                        c.setting == Setting::READ_ONLY_FOLDER ? fs::perms(0555) : fs::perms::all);
+        if (c.main)
+          fs::permissions(main_, fs::perms(c.setting == Setting::READ_ONLY_FILE ? 0444 : 0666));
+        if (geteuid() == 0 && setuid(65534) != 0) _exit(2);
+      }
+      struct FullDisk : CFileGate {
+        bool Allows(FileChange change) override {
+          if (change != FileChange::WRITE) return true;
+          errno = ENOSPC;
+          return false;
+        }
+      } full_disk;
+      if (c.setting == Setting::FULL_DISK) OsSetFileGate(&full_disk);
+      CPoiFile file;
+      const bool opened = file.Open(path_);
+      OsSetFileGate(nullptr);
+      const Sees sees = !opened               ? Sees::TOLD_UNAVAILABLE
+                        : file.LostToDamage() ? Sees::TOLD_DAMAGED
+                                              : Sees::POIS;
+      const int count = opened ? file.GetStore()->PoiCount() : -1;
+      if (opened) file.CloseStore();
+      std::fprintf(stderr, "sees %d, reason \"%s\", %d POIs\n", static_cast<int>(sees),
+                   ToUtf8(file.Failure()).c_str(), count);
+      const int expected_count = c.sees == Sees::POIS           ? SAVED_POIS
+                                 : c.sees == Sees::TOLD_DAMAGED ? 0
+                                                                : -1;
+      _exit(sees == c.sees && ToUtf8(file.Failure()) == c.reason && count == expected_count ? 0
+                                                                                            : 1);
+    };
+    EXPECT_EXIT(start(), testing::ExitedWithCode(0), "");
+    fs::permissions(folder_.Native(), fs::perms::owner_all);
+
+    // What is kept: the file the user goes on with, untouched where it could not be used, and the
+    // damaged files aside.
+    std::set<std::string> expected;
+    if (c.setting == Setting::FOLDER_IN_PLACE) {
+      EXPECT_TRUE(fs::is_directory(main_));
+      expected = {"PPOIs.POI"};
+      if (c.backup) {
+        expected.insert("PPOIs.bkp");
+        EXPECT_EQ(ReadFileBytes(backup_), clean_);
+      }
+    } else if (c.sees == Sees::TOLD_UNAVAILABLE) {
+      if (c.main) {
+        EXPECT_EQ(ReadFileBytes(main_), *c.main);
+        expected.insert("PPOIs.POI");
+      }
+    } else {
+      expected.insert("PPOIs.POI");
+      EXPECT_EQ(CountAtNextStart(), c.sees == Sees::POIS ? SAVED_POIS : 0);
+    }
+    for (const auto& [name, bytes] : c.kept) {
+      expected.insert(name);
+      EXPECT_EQ(ReadFileBytes(folder_.Native(name)), *bytes) << name;
+    }
+    EXPECT_EQ(Files(), expected);
+  }
+}
+
+TEST_F(PoiFile, RandomDamageToTheStartOfAFileNeverLosesItsPois) {
+  Arrange(nullptr, nullptr);
+  {
+    CPoiFile file;
+    ASSERT_TRUE(file.Open(path_));
+    file.GetStore()->AddPoi({{10, 20}, 0, "Home"});
+    file.GetStore()->AddPoi({{-30, 40}, 3, "Work"});
+    file.CloseStore();
+  }
+  const Bytes two_pois = ReadFileBytes(main_);
+  std::mt19937 random(21);
+  int read = 0;
+  for (int run = 0; run < 300; ++run) {
+    SCOPED_TRACE(run);
+    Bytes damaged = two_pois;
+    // One flipped bit of the open flag, or random bytes anywhere in the first 64.
+    if (run % 3 == 0) {
+      damaged[OPEN_MARK_OFFSET] ^= static_cast<uint8_t>(1 << random() % 8);
+    } else {
+      for (int count = 1 + static_cast<int>(random() % 64); count > 0; --count) {
+        damaged[random() % 64] = static_cast<uint8_t>(random());
+      }
+    }
+    // A killed run leaves a backup, a clean close none.
+    const bool killed = run % 2 == 1;
+    Arrange(&damaged, killed ? &two_pois : nullptr);
+    CPoiFile file;
+    ASSERT_TRUE(file.Open(path_));
+    const ObjectRef<CPoiStore>& store = file.GetStore();
+    if (store->PoiCount() == 2) {
+      ++read;
+      EXPECT_FALSE(file.LostToDamage());
+      std::set<std::string> names;
+      store->GetTree().ForEachInRect(
+          POI_WORLD, [&](int32_t id) { names.insert(ToUtf8(store->GetPoi(id).name)); });
+      EXPECT_EQ(names, (std::set<std::string>{"Home", "Work"}));
+    } else {
+      EXPECT_FALSE(killed);
+      EXPECT_TRUE(file.LostToDamage());
+      EXPECT_EQ(ReadFileBytes(folder_.Native("PPOIs-damaged.POI")), damaged);
+    }
+    file.CloseStore();
+  }
+  // Most of such damage hits the flag and what the store does not read.
+  EXPECT_GT(read, 150);
 }
 
 TEST_F(PoiFile, LosesNothingAtAnyStepOfAFirstRun) { ExpectNoLossAtAnyStep(nullptr, nullptr, 0); }

@@ -190,6 +190,58 @@ TEST_F(MapDocument, AFailedWriteAtClosingLeavesTheStateFileMarkedInUse) {
   }
 }
 
+// What an end of the program that cannot close its windows saves, as when the display is lost.
+TEST_F(MapDocument, AnAbruptEndSavesTheStateUnlessARouteSearchRuns) {
+  constexpr int CLEAN_FLAG_OFFSET = 24;
+  document_->Close();
+  static CMapDocument* ending = nullptr;
+  static fs::path state_path;
+  static std::vector<int> marks_seen;
+  struct GoOn : CProgress {
+    bool SetProgress(int) override { return true; }
+  };
+  const auto end_in_search = [](int, const char*) -> ObjectRef<CProgress> {
+    ending->SaveStateForAbruptEnd();
+    marks_seen.push_back(ReadFileBytes(state_path)[CLEAN_FLAG_OFFSET]);
+    return MakeRef<GoOn>();
+  };
+  state_path = StatePath();
+  {
+    CMapDocument run;
+    run.Open(map_.Path());
+    const ProgressFactory previous = SetProgressFactory(end_in_search);
+    ending = &run;
+    const auto on_road = [&](Metres place) {
+      const Point point = map_.At(place.x, place.y);
+      return NetworkPosition{false, SnapPointToRoad(run.GetMapDatabase(), point, false).value()};
+    };
+    run.SetDeparture(on_road(DrivingSchool::START));
+    run.SetArrival(on_road(DrivingSchool::END));
+    ObjectRef<CRouteResult> route;
+    ASSERT_TRUE(run.GetRouteCalculator().Compute(run.GetDeparture(), run.GetArrival(),
+                                                 CurrentRouteOptions(), route));
+    SetProgressFactory(previous);
+    // The half-grown tree was not written, and the search went on.
+    EXPECT_EQ(marks_seen, std::vector<int>{0});
+    ASSERT_TRUE(route);
+    run.SetRoute(route);
+    run.SetCenterAndZoom({321, 654}, 15);
+    run.SetRotationDegrees(25);
+    GetPreferences().mapRotation = 0;
+    run.SaveStateForAbruptEnd();
+    EXPECT_EQ(ReadFileBytes(StatePath())[CLEAN_FLAG_OFFSET], 1);
+    EXPECT_EQ(GetPreferences().mapRotation, 25);
+  }
+  SearchSpy spy;
+  CMapDocument next_run;
+  next_run.Open(map_.Path());
+  EXPECT_EQ(spy.TakeCount(), 0);
+  EXPECT_TRUE(next_run.GetRoute() && next_run.HasDeparture() && next_run.HasArrival());
+  EXPECT_EQ(next_run.GetCenter(), (Point{321, 654}));
+  EXPECT_EQ(next_run.GetZoom(), 15);
+  next_run.Close();
+}
+
 TEST_F(MapDocument, SurvivesAnyDamagedByteOfItsStateFile) {
   // A limited search that stops early also leaves a queue in the file.
   CurrentRouteSettings()->routeOptions.calculationExtent = EXTENT_LIMITED;

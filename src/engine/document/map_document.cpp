@@ -83,11 +83,7 @@ void CMapDocument::RestoreRoute() { view_.SetRoute(calculator_.Recompute()); }
 
 void CMapDocument::Close() {
   if (!open_) return;
-  GetPreferences().mapRotation = GetRotationDegrees();
-  const bool record_saved = state_file_ && SaveState();
-  const bool tree_saved = calculator_.Clear();
-  if (state_file_) CloseMapStateFile(*state_file_, record_saved && tree_saved);
-  state_file_ = nullptr;
+  SaveAndCloseStateFile();
 
   const ObjectRef<CStore> store = view_.map->GetStore();
   view_.map->Close();
@@ -100,6 +96,18 @@ void CMapDocument::Close() {
   highlight_.id = HighlightedObject::NONE;
   open_ = false;
   Broadcast(MAPDOC_CLOSED);
+}
+
+void CMapDocument::SaveStateForAbruptEnd() {
+  if (open_ && !calculator_.IsSearching()) SaveAndCloseStateFile();
+}
+
+void CMapDocument::SaveAndCloseStateFile() {
+  GetPreferences().mapRotation = GetRotationDegrees();
+  const bool record_saved = state_file_ && SaveState();
+  const bool tree_saved = calculator_.Clear();
+  if (state_file_) CloseMapStateFile(*state_file_, record_saved && tree_saved);
+  state_file_ = nullptr;
 }
 
 bool CMapDocument::SaveState() {

@@ -39,6 +39,11 @@ class CMapDocument : public CListenerSet {
   void Open(const String& path);
   // Saves the state, which destroying an open document does not. Harmless when no map is open.
   void Close();
+  // For an end of the program that cannot close the windows: saves the state as Close does, telling
+  // nobody, and leaves the document fit for nothing else. Does nothing while a route search runs,
+  // since its tree is only half grown; the state file is then dropped at the next opening, as
+  // after a crash.
+  void SaveStateForAbruptEnd();
   bool IsOpen() const { return open_; }
   const String& GetPath() const { return path_; }
 
@@ -126,6 +131,8 @@ class CMapDocument : public CListenerSet {
   void RestoreState();
   void RestoreRoute();
   bool SaveState();
+  // Lets the calculator go of the map.
+  void SaveAndCloseStateFile();
 
   CMapViewState view_;
   CRouteCalculator calculator_;

@@ -95,6 +95,7 @@ bool CRouteCalculator::GrowTree(const Request& request, bool replant) {
 
   request_ = request;
   valid_ = false;
+  searching_ = true;
   if (request.options.calculationExtent == EXTENT_COMPLETE) {
     valid_ = context.Run();
   } else if (request.raw_point) {
@@ -102,6 +103,7 @@ bool CRouteCalculator::GrowTree(const Request& request, bool replant) {
   } else {
     valid_ = context.RunToPosition(request.departure, arrival);
   }
+  searching_ = false;
   if (!valid_) Invalidate();
   return valid_;
 }

@@ -41,6 +41,9 @@ class CRouteCalculator : public CObject {
   // The same for a vehicle under way, which goes on in the direction of the location's segment.
   bool ComputeFromPoint(const RoadLocation& departure, const NetworkPosition& arrival,
                         const RouteOptions& options, ObjectRef<CRouteResult>& route);
+  // Whether a search is growing the tree, which is then only half grown. Its progress lets event
+  // handlers run meanwhile.
+  bool IsSearching() const { return searching_; }
   // The route of the last request, read from the tree; null when there is none.
   ObjectRef<CRouteResult> Recompute() const;
 
@@ -69,6 +72,7 @@ class CRouteCalculator : public CObject {
   Request request_;
   bool valid_ = false;           // the tree belongs to the request
   bool tree_from_file_ = false;  // and so may be damaged
+  bool searching_ = false;
 };
 
 }  // namespace tarnwick

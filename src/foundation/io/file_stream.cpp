@@ -57,7 +57,8 @@ uint64_t CFileStream::GetFileTime() {
 
 bool CFileStream::Adopt(OsFileHandle handle) {
   handle_ = handle;
-  const std::optional<int64_t> size = OsGetFileSize(handle_);
+  // Asking about no file would overwrite the system's reason for the failed open.
+  const std::optional<int64_t> size = IsOpen() ? OsGetFileSize(handle_) : std::nullopt;
   if (!size) Close();
   position_ = 0;
   size_ = size.value_or(0);

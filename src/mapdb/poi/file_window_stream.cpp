@@ -2,6 +2,7 @@
 
 #include "foundation/core/fatal.h"
 #include "platform/file_system.h"
+#include "platform/system_error.h"
 
 namespace tarnwick {
 namespace {
@@ -20,9 +21,17 @@ std::optional<bool> CFileWindowStream::IsMarkedOpen(CFileStream& file) {
   return mark != 0;
 }
 
-void CFileWindowStream::Create(const String& path) {
+bool CFileWindowStream::ClearMark(CFileStream& file) {
+  const uint8_t mark = 0;
+  file.Seek(OPEN_MARK_OFFSET);
+  if (!file.HasError()) file.Write(&mark, 1);
+  if (!file.HasError()) file.Sync();
+  return !file.HasError();
+}
+
+bool CFileWindowStream::Create(const String& path) {
   file_ = MakeRef<CFileStream>(/*raise_on_error=*/false);
-  if (!file_->Create(path, /*sequential=*/true)) RaiseFileError();
+  if (!file_->Create(path, /*sequential=*/true)) return false;
   uint8_t header[HEADER_SIZE] = {};
   header[OPEN_MARK_OFFSET] = 1;
   file_->Write(header, HEADER_SIZE);
@@ -30,11 +39,15 @@ void CFileWindowStream::Create(const String& path) {
   // by a power failure never reads as closed cleanly.
   file_->Sync();
   if (file_->HasError()) {
+    // What the user is told is why the header could not be written, not how the cleanup went.
+    const int cause = OsLastError();
     file_->Close();
     FileDelete(path);
-    RaiseFileError();
+    OsSetLastError(cause);
+    return false;
   }
   file_->SetRaiseOnError(true);
+  return true;
 }
 
 void CFileWindowStream::Open(const ObjectRef<CFileStream>& file) {

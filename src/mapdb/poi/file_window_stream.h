@@ -17,9 +17,13 @@ class CFileWindowStream : public CStream {
   // Whether an open file bears the mark, or is too short for a header. Nothing when it cannot be
   // read.
   static std::optional<bool> IsMarkedOpen(CFileStream& file);
+  // Marks a file that the caller holds open for writing as closed cleanly, and syncs it. For a file
+  // left marked that has been found sound. False when it cannot be written.
+  static bool ClearMark(CFileStream& file);
 
-  // A file that cannot be given its header is deleted again.
-  void Create(const String& path);
+  // False when the file cannot be created or given its header; a file made here is then deleted
+  // again. Later failures raise.
+  bool Create(const String& path);
   // Takes over a file that is open for writing, and so its lock. It must not bear the mark.
   void Open(const ObjectRef<CFileStream>& file);
 

@@ -33,6 +33,9 @@ class CPoiCategoryModel : public CListenerSet, public CPoiCategorySource {
   bool HasFile() const { return static_cast<bool>(file_.GetStore()); }
   // Whether the user's categories and POIs were lost because their file was damaged.
   bool LostPoisToDamage() const { return file_.LostToDamage(); }
+  // Without the file: why it could not be opened, in the system's words, or nothing when the system
+  // gave no reason.
+  const String& FileFailure() const { return file_.Failure(); }
   // Saves the user's categories and POIs; the model goes on without them.
   void CloseFile();
 

@@ -9,6 +9,7 @@
 #include "mapdb/poi/poi_file_check.h"
 #include "platform/file_system.h"
 #include "platform/process.h"
+#include "platform/system_error.h"
 
 namespace tarnwick {
 namespace {
@@ -33,66 +34,111 @@ bool CPoiFile::Open(const String& path) {
   path_ = path;
   backup_path_ = PathStripExtension(path) + ".bkp";
   unreadable_ = false;
+  error_.reset();
+  failure_ = {};
   const auto file = MakeRef<CFileStream>(/*raise_on_error=*/false);
-  if (!RecoverOrBackup(path, *file)) {
+  bool opened = Recover(*file);
+  if (opened && !file->IsOpen()) {
+    // A new file is closed cleanly once and then opened as any other, so that the backup holds its
+    // empty state: a first run that is killed would otherwise leave a file that cannot be told
+    // from a damaged one.
+    const bool lost = unreadable_;
+    opened = (CreateCleanFile(path) || Fail()) && Recover(*file) && file->IsOpen();
+    unreadable_ = lost;
+  }
+  if (!opened) {
     file->Close();
     backup_.Close();
     // Whatever was found damaged stays where it was or is kept aside, and no empty file replaces
     // it.
     unreadable_ = false;
+    if (error_.value_or(0) != 0) failure_ = OsErrorText(*error_);
     return false;
   }
-  store_ = MakeRef<CStore>();
+  OpenStream(file);
   pois_ = MakeRef<CPoiStore>();
-  if (file->IsOpen()) {
-    OpenStream(file);
-    pois_->Open(store_, store_->GetRoot());
-  } else {
-    CreateStream(path);
-    pois_->Create(store_);
-    store_->SetRoot(pois_->Address());
-  }
+  pois_->Open(store_, store_->GetRoot());
   return true;
 }
 
-bool CPoiFile::RecoverOrBackup(const String& path, CFileStream& file) {
-  if (!FileExists(path)) return Recover(path, file);
-  // The lock comes first: the file of a program that is still running bears the mark too.
-  if (!OpenForWriting(file, path)) return false;
-  const std::optional<bool> left_open = CFileWindowStream::IsMarkedOpen(file);
-  if (!left_open) return false;
-  if (*left_open) return Recover(path, file);
-  // A file that does not read must not take the place of the backup, which may be the last sound
-  // state there is.
-  const std::optional<bool> readable = CanReadPoiFile(file);
-  if (!readable) return false;
-  if (*readable) return CopyFileContents(file, backup_path_) && HoldBackup();
-  unreadable_ = true;
-  const bool kept = SetAside(path);
-  file.Close();
-  return kept && Recover(path, file);
+std::optional<CPoiFile::Found> CPoiFile::Inspect(CFileStream& file) {
+  Found found;
+  found.empty = file.Size() <= CFileWindowStream::HEADER_SIZE;
+  if (found.empty) return found;
+  const std::optional<bool> marked_open = CFileWindowStream::IsMarkedOpen(file);
+  if (!marked_open) return std::nullopt;
+  found.marked_open = *marked_open;
+  return found;
 }
 
-bool CPoiFile::Recover(const String& path, CFileStream& file) {
-  if (FileExists(backup_path_)) {
-    if (!HoldBackup()) return false;
-    const std::optional<bool> left_open = CFileWindowStream::IsMarkedOpen(backup_);
-    if (!left_open) return false;
-    if (!*left_open) {
-      const std::optional<bool> readable = CanReadPoiFile(backup_);
-      if (!readable) return false;
-      unreadable_ = !*readable;
-      if (*readable) return CopyFileContents(backup_, path) && OpenForWriting(file, path);
-      const bool kept = SetAside(backup_path_);
-      backup_.Close();
-      if (!kept) return false;
-    }
+std::optional<bool> CPoiFile::Reads(CFileStream& file, Found& found) {
+  if (found.empty) return false;
+  if (!found.reads) {
+    // Only a failure found here may give the reason that the user is told.
+    OsSetLastError(0);
+    found.reads = CanReadPoiFile(file);
   }
-  // No file was closed cleanly and reads, so there is nothing to go back to.
-  const bool deleted = DeleteIfPresent(path) && DeleteIfPresent(backup_path_);
+  return found.reads;
+}
+
+bool CPoiFile::Recover(CFileStream& file) {
+  std::optional<Found> main;
+  std::optional<Found> backup;
+  // The lock comes first: the file of a program that is still running bears the mark too.
+  if (FileExists(path_) && (!OpenForWriting(file, path_) || !(main = Inspect(file)))) return Fail();
+  if (FileExists(backup_path_) && (!HoldBackup() || !(backup = Inspect(backup_)))) return Fail();
+
+  // The file goes first when it was closed cleanly. The mark of a killed run says that the backup
+  // holds the state at that run's start, but only a backup that reads can bring it back; otherwise
+  // the killed run's file goes on, changes and all, when it reads.
+  enum class Source { MAIN, BACKUP, NONE } source = Source::NONE;
+  std::optional<bool> reads;
+  if (main && !main->marked_open) {
+    if (!(reads = Reads(file, *main))) return Fail();
+    if (*reads) source = Source::MAIN;
+  }
+  if (source == Source::NONE && backup) {
+    if (!(reads = Reads(backup_, *backup))) return Fail();
+    if (*reads) source = Source::BACKUP;
+  }
+  if (source == Source::NONE && main && main->marked_open) {
+    if (!(reads = Reads(file, *main))) return Fail();
+    if (*reads) source = Source::MAIN;
+  }
+
+  // A file found damaged goes aside before any copy below could take its place. One that was not
+  // looked into is replaced by a copy of at least the state of the last clean close.
+  const auto damaged = [](const std::optional<Found>& found) {
+    return found && !found->empty && found->reads == false;
+  };
+  const bool main_damaged = damaged(main);
+  const bool backup_damaged = damaged(backup);
+  if (main_damaged) {
+    if (!SetAside(path_)) return Fail();
+    file.Close();
+  }
+  if (backup_damaged) {
+    if (!SetAside(backup_path_)) return Fail();
+    backup_.Close();
+  }
+  unreadable_ = source == Source::NONE && (main_damaged || backup_damaged);
+
+  switch (source) {
+    case Source::MAIN: {
+      const bool marked_clean = !main->marked_open || CFileWindowStream::ClearMark(file);
+      return (marked_clean && CopyFileContents(file, backup_path_) && HoldBackup()) || Fail();
+    }
+    case Source::BACKUP: {
+      const bool copied = CopyFileContents(backup_, path_) && OpenForWriting(file, path_);
+      return (copied && (!backup->marked_open || CFileWindowStream::ClearMark(file))) || Fail();
+    }
+    case Source::NONE: break;
+  }
+  // What is left holds no store.
+  const bool deleted = DeleteIfPresent(path_) && DeleteIfPresent(backup_path_);
   file.Close();
   backup_.Close();
-  return deleted;
+  return deleted || Fail();
 }
 
 bool CPoiFile::SetAside(const String& damaged) {
@@ -110,12 +156,19 @@ bool CPoiFile::HoldBackup() {
   return backup_.Open(backup_path_, /*sequential=*/true, /*read_only=*/true);
 }
 
-void CPoiFile::CreateStream(const String& path) {
+bool CPoiFile::CreateCleanFile(const String& path) {
   const auto window = MakeRef<CFileWindowStream>();
-  window->Create(path);
+  if (!window->Create(path)) return false;
   const auto device = MakeRef<CPagedFile>();
   device->Create(window, CACHE_BYTES, PAGE_BYTES);
-  store_->Format(device);
+  const auto store = MakeRef<CStore>();
+  store->Format(device);
+  CPoiStore pois;
+  pois.Create(store);
+  store->SetRoot(pois.Address());
+  pois.Close();
+  StoreClose(store);
+  return true;
 }
 
 void CPoiFile::OpenStream(const ObjectRef<CFileStream>& file) {
@@ -123,7 +176,13 @@ void CPoiFile::OpenStream(const ObjectRef<CFileStream>& file) {
   window->Open(file);
   const auto device = MakeRef<CPagedFile>();
   device->Open(window, CACHE_BYTES);
+  store_ = MakeRef<CStore>();
   store_->Load(device);
+}
+
+bool CPoiFile::Fail() {
+  if (!error_) error_ = OsLastError();
+  return false;
 }
 
 void CPoiFile::CloseStore() {

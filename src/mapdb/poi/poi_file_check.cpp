@@ -28,9 +28,11 @@ class CMemoryStream final : public CStream {
     bytes_.Resize(static_cast<int32_t>(size));
     position_ = std::min(position_, size);
   }
+  // An empty array has no bytes to point at, and a read of none may come with no buffer.
   int32_t Read(void* buffer, int32_t count) override {
+    if (count <= 0) return 0;
     const auto got = static_cast<int32_t>(std::clamp<int64_t>(Size() - position_, 0, count));
-    std::memcpy(buffer, bytes_.Data() + position_, got);
+    if (got > 0) std::memcpy(buffer, bytes_.Data() + position_, got);
     position_ += got;
     return got;
   }

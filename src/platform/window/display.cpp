@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "foundation/core/code_page.h"
+#include "platform/process.h"
 #include "platform/sdl_subsystem.h"
 #include "platform/x11_errors.h"
 
@@ -31,6 +32,22 @@ bool OsOpenDisplay() {
   // A long search answers no ping, and the window manager would offer to kill the program.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_PING, "0");
   return true;
+}
+
+std::string OsScreenName() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* display = OsGetRawEnvironment(variable);
+    if (!display || !*display) continue;
+    const std::string name = display;
+    // ":0" and ":0.1" are screens of one display.
+    return name.substr(0, name.find('.', name.rfind(':')));
+  }
+  const bool running = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+  std::string driver = OsOpenDisplay() ? SDL_GetCurrentVideoDriver() : "";
+  // A start asks before anything else runs, and what SDL's video may start beside it would keep
+  // the POI file's check from running in a copy of the process.
+  if (!running) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return driver;
 }
 
 std::optional<Rect> OsGetScreenRect() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "foundation/core/geometry.h"
 #include "foundation/core/string.h"
@@ -13,6 +14,12 @@ enum class OsCursor { ARROW, TEXT, WAIT };
 // Connects to the display unless that has been done. False when there is none that a person can
 // see.
 bool OsOpenDisplay();
+
+// The display that the program's windows go to, named for a lock of one instance per display: the
+// X display without its screen number, or the Wayland display; where neither is named, as on a text
+// console, the video driver that takes the windows. Empty when there is no display. When neither
+// is named it asks SDL's video, and leaves it stopped if it was. Needs no heap.
+std::string OsScreenName();
 
 // The main screen; nothing without a display.
 std::optional<Rect> OsGetScreenRect();
