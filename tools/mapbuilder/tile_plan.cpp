@@ -1,9 +1,11 @@
 #include "mapbuilder/tile_plan.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "foundation/core/math.h"
+#include "mapbuilder/work_sharing.h"
 #include "mapdb/geometry/outline_triangulator.h"
 #include "mapdb/geometry/quadrant_split.h"
 
@@ -83,13 +85,24 @@ std::array<PlannedTile<Shape>, QUADRANT_COUNT> Quarter(PlannedTile<Shape> tile) 
   return quarters;
 }
 
+// Adds the tiles that the cell is divided into, in the order of the tile directory. With a depth,
+// the cells that many levels down come undivided.
 template <typename Shape>
 void Divide(PlannedTile<Shape> tile, const BuildOptions& options,
-            std::vector<PlannedTile<Shape>>& tiles) {
+            std::vector<PlannedTile<Shape>>& tiles, int depth = -1) {
   if (tile.parts.empty()) return;
-  if (Fits(tile, options)) return tiles.push_back(std::move(tile));
+  if (depth == 0 || Fits(tile, options)) return tiles.push_back(std::move(tile));
   auto quarters = Quarter(std::move(tile));
-  for (PlannedTile<Shape>& quarter : quarters) Divide(std::move(quarter), options, tiles);
+  for (PlannedTile<Shape>& quarter : quarters) {
+    Divide(std::move(quarter), options, tiles, depth - 1);
+  }
+}
+
+// Enough cells for each thread to take many, since towns hold far more than the countryside.
+int SharedDepth(int threads) {
+  int depth = 0;
+  for (int cells = 1; cells < 16 * threads; cells *= QUADRANT_COUNT) ++depth;
+  return depth;
 }
 
 }  // namespace
@@ -103,8 +116,18 @@ void TilePlan<Shape>::Add(int feature, Shape shape) {
 template <typename Shape>
 std::vector<PlannedTile<Shape>> TilePlan<Shape>::TakeTiles(int32_t map_size,
                                                            const BuildOptions& options) {
+  const int threads = ThreadsFor(options);
+  std::vector<PlannedTile<Shape>> cells;
+  Divide<Shape>({{0, 0, Log2Floor(map_size)}, std::exchange(parts_, {})}, options, cells,
+                threads > 1 ? SharedDepth(threads) : -1);
+  if (threads == 1) return cells;
+  auto divided = MakeEach<std::vector<PlannedTile<Shape>>>(threads, cells.size(), [&](size_t i) {
+    std::vector<PlannedTile<Shape>> tiles;
+    Divide(std::move(cells[i]), options, tiles);
+    return tiles;
+  });
   std::vector<PlannedTile<Shape>> tiles;
-  Divide<Shape>({{0, 0, Log2Floor(map_size)}, std::exchange(parts_, {})}, options, tiles);
+  for (auto& below : divided) std::ranges::move(below, std::back_inserter(tiles));
   return tiles;
 }
 
