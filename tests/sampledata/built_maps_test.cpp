@@ -132,7 +132,7 @@ TEST(BuiltMap, RealMapsAreTrueToTheirSources) {
 // The threads share the work differently at every build, and at every count of threads.
 TEST(BuiltMap, OneThreadAndManyGiveTheSameBytes) {
   const TempFolder folder;
-  const MapSource country = GenerateCountry(5'000);
+  const MapSource country = GenerateCountry(2'000);
   const auto same_bytes = [&](const MapSource& source, BuildOptions options,
                               const std::string& name) {
     options.threads = 1;

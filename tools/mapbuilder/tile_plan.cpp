@@ -64,19 +64,31 @@ bool Fits(const PlannedTile<Shape>& tile, const BuildOptions& options) {
   return points <= TILE_POINTS;
 }
 
+// The parts that lie across the centre are cut on `threads` threads.
 template <typename Shape>
-std::array<PlannedTile<Shape>, QUADRANT_COUNT> Quarter(PlannedTile<Shape> tile) {
+std::array<PlannedTile<Shape>, QUADRANT_COUNT> Quarter(PlannedTile<Shape> tile, int threads) {
   std::array<PlannedTile<Shape>, QUADRANT_COUNT> quarters;
   for (int i = 0; i < QUADRANT_COUNT; ++i) quarters[i].cell = tile.cell.Child(i);
   const Point centre = tile.cell.Centre();
-  for (TilePart<Shape>& part : tile.parts) {
+  const auto corner_of = [&](const TilePart<Shape>& part) {
     const int corner = PointQuadrant(part.bounds.TopLeft(), centre);
-    if (corner == PointQuadrant(part.bounds.BottomRight(), centre)) {
+    return corner == PointQuadrant(part.bounds.BottomRight(), centre) ? corner : -1;
+  };
+  std::vector<const TilePart<Shape>*> across;
+  for (const TilePart<Shape>& part : tile.parts) {
+    if (corner_of(part) < 0) across.push_back(&part);
+  }
+  std::vector<Cuts<Shape>> cuts = MakeEach<Cuts<Shape>>(
+      threads, across.size(), [&](size_t i) { return Cut(across[i]->shape, centre); });
+
+  auto next_cuts = cuts.begin();
+  for (TilePart<Shape>& part : tile.parts) {
+    if (const int corner = corner_of(part); corner >= 0) {
       quarters[corner].parts.push_back(std::move(part));
       continue;
     }
     int position = 0;
-    for (auto& [shape, quadrant] : Cut(part.shape, centre)) {
+    for (auto& [shape, quadrant] : *next_cuts++) {
       const Rect bounds = BoundsOf(shape);
       quarters[quadrant].parts.push_back({part.feature, std::move(shape), bounds, part.order});
       quarters[quadrant].parts.back().order.push_back(position++);
@@ -92,7 +104,8 @@ void Divide(PlannedTile<Shape> tile, const BuildOptions& options,
             std::vector<PlannedTile<Shape>>& tiles, int depth = -1) {
   if (tile.parts.empty()) return;
   if (depth == 0 || Fits(tile, options)) return tiles.push_back(std::move(tile));
-  auto quarters = Quarter(std::move(tile));
+  // Above the cells that are divided apart, the one thread that divides may share the cutting.
+  auto quarters = Quarter(std::move(tile), depth > 0 ? ThreadsFor(options) : 1);
   for (PlannedTile<Shape>& quarter : quarters) {
     Divide(std::move(quarter), options, tiles, depth - 1);
   }

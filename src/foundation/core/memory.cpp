@@ -82,9 +82,8 @@ void* ThreadBlockCache::Take(size_t bytes) {
 }
 
 bool ThreadBlockCache::Keep(void* block) {
-#ifdef TARNWICK_ADDRESS_SANITIZED
-  return false;
-#else
+  // The sanitized build installs none, and its blocks come from malloc.
+  if (!installed_) return false;
   const size_t units = Heap::SmallCapacity(block) / CACHE_UNIT_BYTES;
   if (units == 0 || units > LARGEST_UNITS || kept_[units].count == BLOCKS_PER_SIZE) return false;
   Kept& kept = kept_[units];
@@ -92,7 +91,6 @@ bool ThreadBlockCache::Keep(void* block) {
   kept.first = block;
   ++kept.count;
   return true;
-#endif
 }
 
 void HeapStartup() {

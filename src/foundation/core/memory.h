@@ -31,7 +31,7 @@ class ThreadBlockCache {
 
   // Null when there is none of that size.
   void* Take(size_t bytes);
-  // False when the block is large or its size has blocks enough.
+  // False when the cache is not at work, the block is large or its size has blocks enough.
   bool Keep(void* block);
 
  private:
