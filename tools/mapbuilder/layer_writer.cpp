@@ -63,7 +63,15 @@ void LayerWriter::WriteTiles(int layer, const std::vector<PlannedTile<Shape>>& t
       throw SourceError("too many features lie at " + std::to_string(at.longitude) + ", " +
                         std::to_string(at.latitude));
     }
-    return draft;
+    if (!options_.compact_tiles) return draft;
+    // Sorting the vertices and renumbering the features for them is done here, on the threads;
+    // copying the compact table into the map then comes to the same bytes.
+    auto compact = std::make_unique<Table>();
+    compact->Create(scratch_[i % scratch_.size()], /*compact=*/true,
+                    draft->GetGrid().GetTileGrid());
+    compact->CopyFrom(*draft);
+    draft->Destroy();
+    return compact;
   };
   const auto take = [&](size_t i, std::unique_ptr<Table> draft) {
     int32_t number = first_numbers[i];
