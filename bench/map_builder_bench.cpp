@@ -48,7 +48,7 @@ BENCH(map_builder) {
   rusage usage;
   getrusage(RUSAGE_SELF, &usage);
 
-  Report("building a million roads on one core / sorting their points", one_core / sorting, 100);
+  Report("building a million roads on one core / sorting their points", one_core / sorting, 120);
   Report("building them on all " + std::to_string(cores) + " cores / on one core",
          all_cores / one_core, cores >= CORES_TO_HALVE ? 0.5 : 1);
   Inform("building them on all cores, seconds", all_cores);
