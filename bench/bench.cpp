@@ -35,6 +35,11 @@ void Report(const std::string& name, double measured, double at_most) {
   std::fflush(stdout);
 }
 
+void Inform(const std::string& name, double measured) {
+  std::printf("%-64s %10.4g  (information)\n", name.c_str(), measured);
+  std::fflush(stdout);
+}
+
 bool Register(const char* name, void (*run)()) { return Benchmarks().emplace(name, run).second; }
 
 }  // namespace tarnwick::bench

@@ -18,6 +18,8 @@ double BestSeconds(const std::function<void()>& work, int repeats = 7);
 
 // Prints one line: name, measured, target and "ok" or "MISS". Smaller is better.
 void Report(const std::string& name, double measured, double at_most);
+// Prints a line that has no target, for information.
+void Inform(const std::string& name, double measured);
 
 // Keeps the compiler from dropping the computation of a value that nothing reads.
 template <typename T>

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/containers/array.h"
+#include "foundation/core/memory.h"
 #include "foundation/core/pool.h"
 #include "support/expect_fatal.h"
 
@@ -21,7 +22,8 @@ namespace {
 constexpr size_t CHUNK_BYTES = 262144;
 
 // Fills every block with a byte of its own and counts those that were found changed.
-int Churn(Heap& heap, int seed) {
+template <typename AnyHeap>
+int Churn(AnyHeap& heap, int seed) {
   std::mt19937 random(seed);
   std::vector<std::span<uint8_t>> live;
   int damaged = 0;
@@ -60,6 +62,40 @@ TEST(Heap, ThreeThreadsNeverOverlapAndEverythingMergesBack) {
   EXPECT_EQ(heap.Statistics().bytes_in_use, 0u);
   EXPECT_GT(heap.Statistics().peak_bytes, CHUNK_BYTES);
   EXPECT_LE(heap.Statistics().system_bytes, Heap::MAX_EMPTY_CHUNKS * CHUNK_BYTES);
+}
+
+// MemAlloc and MemFree, as threads with a cache of their own use them.
+struct ProgramHeap {
+  static void* Alloc(size_t bytes) { return MemAlloc(bytes); }
+  static void Free(void* block) { MemFree(block); }
+};
+
+TEST(ThreadBlockCache, HandsBlocksOutAgainAndGivesThemBackAtTheEnd) {
+  const size_t in_use = GetHeapStatistics().bytes_in_use;
+  std::atomic<int> damaged = 0;
+  {
+    std::vector<std::jthread> threads;
+    for (int seed = 1; seed <= 6; ++seed) {
+      threads.emplace_back([&, seed] {
+        ThreadBlockCache cache;
+        {
+          // A second cache on the same thread leaves the first one at work.
+          const ThreadBlockCache inner;
+          void* block = MemAlloc(100);
+          MemFree(block);
+#ifndef __SANITIZE_ADDRESS__
+          void* const taken = cache.Take(100);
+          EXPECT_EQ(taken, block);
+          MemFree(taken);
+#endif
+        }
+        ProgramHeap heap;
+        damaged += Churn(heap, seed);
+      });
+    }
+  }
+  EXPECT_EQ(damaged, 0);
+  EXPECT_EQ(GetHeapStatistics().bytes_in_use, in_use);
 }
 
 TEST(Heap, SplitsTheLargestBlockAndServesTinyRequestsWithTwoUnits) {

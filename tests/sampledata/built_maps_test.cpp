@@ -129,6 +129,30 @@ TEST(BuiltMap, RealMapsAreTrueToTheirSources) {
   ExpectSoundAndTrue(TestMap(countryside.Source(), {.tile_features = 8}));
 }
 
+// The threads share the work differently at every build, and at every count of threads.
+TEST(BuiltMap, OneThreadAndManyGiveTheSameBytes) {
+  const TempFolder folder;
+  const MapSource country = GenerateCountry(2'000);
+  const auto same_bytes = [&](const MapSource& source, BuildOptions options,
+                              const std::string& name) {
+    options.threads = 1;
+    BuildMap(source, folder.Native("one-" + name), options);
+    const std::vector<uint8_t> one = ReadFileBytes(folder.Native("one-" + name));
+    for (const int threads : {3, 16}) {
+      options.threads = threads;
+      BuildMap(source, folder.Native(name), options);
+      EXPECT_TRUE(ReadFileBytes(folder.Native(name)) == one) << name << " on " << threads;
+    }
+  };
+  same_bytes(country, {}, "country.fdb");
+  same_bytes(country, {.tile_features = 8, .rasters = true}, "small-tiles.fdb");
+  same_bytes(country, {.compact_tiles = false}, "linked.fdb");
+  same_bytes(country, {}, "paged.dtb");
+  if (std::getenv("TARNWICK_TEST_DATA")) {
+    same_bytes(TestMap::Real("monaco").Source(), {.tile_features = 8}, "monaco.fdb");
+  }
+}
+
 TEST(BuiltMap, BuildingAgainGivesTheSameBytes) {
   const TempFolder folder;
   BuildMap(GenerateCountry(), folder.Native("again.fdb"), {.rasters = true});

@@ -17,6 +17,7 @@
 namespace tarnwick {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -192,6 +193,30 @@ TEST(MapBuilder, NamesTheFaultOfASourceAndLeavesNoFile) {
   }
   EXPECT_THROW(BuildMap(Village().Finish(), folder.Native("map.txt")), std::runtime_error);
   EXPECT_THROW(BuildMap(Village().Finish(), folder.Native("absent/map.fdb")), std::runtime_error);
+}
+
+// The threads that share the work meet the faults in any order; the one named is the first.
+TEST(MapBuilder, NamesTheFirstFaultOnAnyNumberOfThreads) {
+  MapSketch sketch = Village();
+  for (int i = 0; i < 200; ++i) {
+    const double x = -90 + 12 * (i % 20);
+    const double y = -390 + 12 * (i / 20);
+    sketch.Water("Pond " + std::to_string(i), MapSketch::Box({x, y}, {x + 8, y + 8}));
+    std::swap(sketch.source.areas.back().polygon[0][0], sketch.source.areas.back().polygon[0][1]);
+  }
+  const MapSource source = sketch.Finish();
+  const TempFolder folder;
+  for (const int threads : {1, 3, 16}) {
+    try {
+      BuildMap(source, folder.Native("bad.fdb"), {.threads = threads});
+      ADD_FAILURE() << "built on " << threads;
+    } catch (const SourceError& error) {
+      EXPECT_THAT(error.what(),
+                  AllOf(HasSubstr("water \"Pond 0\" at"), HasSubstr("crosses itself")))
+          << threads;
+    }
+    ASSERT_TRUE(std::filesystem::is_empty(folder.Native()));
+  }
 }
 
 TEST(MapChecker, FindsWhatIsBrokenOnPurpose) {

@@ -33,6 +33,16 @@ TEST(BlockContainer, RoundTripsAtTheEdgesOfItsTables) {
     MemoryStream output;
     ASSERT_TRUE(CBlockWriter({{0, INT32_MAX}}).WriteFile(source, block_size, nullptr, output));
     EXPECT_TRUE(Unpacked(output.bytes) == source.bytes) << block_size << ' ' << size;
+    // Coded on threads, in batches that end in the middle of the blocks and at their end.
+    for (const int threads : {3, 16}) {
+      MemoryStream coded_apart;
+      ASSERT_TRUE(CBlockWriter({{0, static_cast<int64_t>(size / 2)}})
+                      .WriteFile(source, block_size, nullptr, coded_apart));
+      MemoryStream coded_together;
+      ASSERT_TRUE(CBlockWriter({{0, static_cast<int64_t>(size / 2)}})
+                      .WriteFile(source, block_size, nullptr, coded_together, threads));
+      EXPECT_TRUE(coded_together.bytes == coded_apart.bytes) << block_size << ' ' << threads;
+    }
   }
 }
 
@@ -96,9 +106,10 @@ class ContainerFileTest : public testing::Test {
     store_->Device()->CreateStream();
   }
 
-  bool Write(int32_t segment_stream, bool zlib_allowed, CBlockProgress* progress = nullptr) {
+  bool Write(int32_t segment_stream, bool zlib_allowed, CBlockProgress* progress = nullptr,
+             int threads = 1) {
     return WriteContainerFile(CONTAINER_BLOCKS, store_, segment_stream, folder_.Path("map.fdb"),
-                              CONTAINER_BLOCK_SIZE, zlib_allowed, progress);
+                              CONTAINER_BLOCK_SIZE, zlib_allowed, progress, threads);
   }
   uint32_t MethodBits() const { return LoadLe<uint32_t>(&ReadFileBytes(file_)[32]); }
 
@@ -171,10 +182,10 @@ TEST_F(ContainerFileTest, UsesOneMethodWithoutSegmentsOrWithoutZlib) {
 }
 
 TEST_F(ContainerFileTest, ReportsEachBlockAndLeavesNoFileWhenCancelled) {
-  for (const int cancel_after : {-1, 0, 3}) {
+  for (const auto& [cancel_after, threads] : {std::pair{-1, 1}, {0, 1}, {3, 1}, {-1, 2}, {3, 2}}) {
     CountingProgress progress;
     progress.cancel_after = cancel_after;
-    EXPECT_EQ(Write(NO_STREAM, true, &progress), cancel_after < 0);
+    EXPECT_EQ(Write(NO_STREAM, true, &progress, threads), cancel_after < 0);
     EXPECT_EQ(std::filesystem::exists(file_), cancel_after < 0);
     EXPECT_EQ(progress.announced, 12);
     EXPECT_EQ(progress.steps, cancel_after < 0 ? 12 : cancel_after);

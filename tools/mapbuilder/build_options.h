@@ -19,6 +19,8 @@ struct BuildOptions {
   bool rasters = false;
   // The projection, bounds aside. Without one, the builder fits a cone to the source.
   std::optional<ProjectionValues> cone;
+  // How many threads share the work; 0 takes one for each core that the process may use.
+  int threads = 0;
 };
 
 }  // namespace tarnwick

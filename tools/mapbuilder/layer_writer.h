@@ -2,6 +2,8 @@
 // the place index.
 #pragma once
 
+#include <span>
+
 #include "mapbuilder/place_index.h"
 #include "mapbuilder/road_plan.h"
 #include "mapdb/map_database.h"
@@ -12,9 +14,11 @@ namespace tarnwick {
 // and for more features on one spot than a tile holds.
 class LayerWriter {
  public:
-  // Compact tiles are put together in `scratch`, which keeps nothing.
-  LayerWriter(CMapDatabase& map, const CMapProjection& projection, ObjectRef<CStore> scratch,
-              PlaceIndex& places, const BuildOptions& options)
+  // Compact tiles are put together in the `scratch` stores, which keep nothing. As many tiles as
+  // there are stores may be on their way at once.
+  LayerWriter(CMapDatabase& map, const CMapProjection& projection,
+              std::span<const ObjectRef<CStore>> scratch, PlaceIndex& places,
+              const BuildOptions& options)
       : map_(map), projection_(projection), scratch_(scratch), places_(places), options_(options) {}
 
   void WriteAreas(const MapSource& source);
@@ -31,17 +35,18 @@ class LayerWriter {
 
   void WriteAreaLayer(int layer, TilePlan<CTriangleArray>& plan, const std::vector<Named>& named);
   void WritePointLayer(int layer, TilePlan<Point>& plan, const std::vector<Named>& named);
-  bool AddPiece(CPolylineTable& table, const TilePart<CPairArray>& part, int32_t piece,
-                const RoadPlan& plan);
+  void FileStreet(const TilePart<CPairArray>& part, int32_t piece, const RoadPlan& plan);
 
-  // Calls add(table, part, the part's map-wide number), which says whether the table took it.
-  template <typename Table, typename Shape, typename Add>
-  void WriteTiles(int layer, const std::vector<PlannedTile<Shape>>& tiles, Add add);
+  // Calls add(table, part, the part's map-wide number), which says whether the table took it, on
+  // the threads that share the work, and then file(part, number), which enters the part in the
+  // place index, on the calling thread in the order of the parts.
+  template <typename Table, typename Shape, typename Add, typename File>
+  void WriteTiles(int layer, const std::vector<PlannedTile<Shape>>& tiles, Add add, File file);
   void FinishTile(int layer, const QuadCell& cell, CFeatureTable& draft);
 
   CMapDatabase& map_;
   const CMapProjection& projection_;
-  ObjectRef<CStore> scratch_;
+  std::span<const ObjectRef<CStore>> scratch_;
   PlaceIndex& places_;
   const BuildOptions& options_;
 };

@@ -1,6 +1,9 @@
 #include "mapbuilder/map_builder.h"
 
 #include <algorithm>
+#include <memory>
+#include <span>
+#include <vector>
 
 #include "export/cut/area_rasters.h"
 #include "foundation/core/math.h"
@@ -11,6 +14,7 @@
 #include "mapbuilder/map_frame.h"
 #include "mapbuilder/network_writer.h"
 #include "mapbuilder/source_check.h"
+#include "mapbuilder/work_sharing.h"
 #include "mapdb/map_file.h"
 #include "platform/system_path.h"
 
@@ -20,6 +24,9 @@ namespace {
 constexpr int32_t PAGE_SIZE = 8192;
 // A tile's draft has a dozen short streams, each of which begins by clearing a page.
 constexpr int32_t SCRATCH_PAGE_SIZE = 2048;
+// Tiles differ much in the work they take, so each thread may be several tiles ahead of the one
+// that is written to the map, each in a scratch store of its own.
+constexpr int SCRATCH_STORES_PER_THREAD = 4;
 constexpr int32_t BLOCK_SIZE = 8192;
 constexpr int32_t CACHE_BYTES = 16 * 1024 * 1024;
 // Without a view in the source, the map opens about this many pixels wide.
@@ -61,7 +68,7 @@ void SetDefaultView(const MapSource& source, const CMapProjection& projection, c
 }
 
 RoadNumbering FillMap(const MapSource& source, const BuildOptions& options,
-                      const ObjectRef<CStore>& scratch, CMapDatabase& map) {
+                      std::span<const ObjectRef<CStore>> scratch, CMapDatabase& map) {
   CMapProjection projection;
   projection.Attach(map);
   PlaceIndex places(source);
@@ -78,11 +85,12 @@ RoadNumbering FillMap(const MapSource& source, const BuildOptions& options,
   return std::move(roads.numbering);
 }
 
-bool Pack(const ObjectRef<CStore>& store, int32_t segment_stream, const String& destination) {
+bool Pack(const ObjectRef<CStore>& store, int32_t segment_stream, const String& destination,
+          int threads) {
   FileReplacement file(destination);
   return file.IsReady() &&
          WriteContainerFile(CONTAINER_BLOCKS, store, segment_stream, file.WorkPath(), BLOCK_SIZE,
-                            /*zlib_allowed=*/true, nullptr) &&
+                            /*zlib_allowed=*/true, nullptr, threads) &&
          file.Commit();
 }
 
@@ -97,17 +105,25 @@ RoadNumbering BuildMap(const MapSource& source, const std::filesystem::path& pat
   const ProjectionParams frame = FrameSource(source, options.cone);
 
   WorkStore store(destination, PAGE_SIZE);
-  const WorkStore scratch(destination, SCRATCH_PAGE_SIZE);
+  const int threads = ThreadsFor(options);
+  std::vector<std::unique_ptr<WorkStore>> scratch_files;
+  std::vector<ObjectRef<CStore>> scratch;
+  const int scratch_count = options.compact_tiles ? SCRATCH_STORES_PER_THREAD * threads : 1;
+  for (int i = 0; i < scratch_count; ++i) {
+    scratch_files.push_back(std::make_unique<WorkStore>(destination, SCRATCH_PAGE_SIZE));
+    scratch.push_back(scratch_files.back()->Get());
+  }
   CMapDatabase map;
   map.Create(store.Get(), frame, /*compact=*/false);
   store.Get()->SetRoot(map.Address());
-  RoadNumbering numbering = FillMap(source, options, scratch.Get(), map);
+  RoadNumbering numbering = FillMap(source, options, scratch, map);
   const int32_t segment_stream = map.GetRoadNetwork().SegmentStream();
   map.Close();
 
-  RequireWritten(
-      kind == MapFileKind::PAGED ? store.Commit() : Pack(store.Get(), segment_stream, destination),
-      destination);
+  RequireWritten(kind == MapFileKind::PAGED
+                     ? store.Commit()
+                     : Pack(store.Get(), segment_stream, destination, threads),
+                 destination);
   return numbering;
 }
 

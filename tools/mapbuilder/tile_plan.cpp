@@ -1,9 +1,11 @@
 #include "mapbuilder/tile_plan.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "foundation/core/math.h"
+#include "mapbuilder/work_sharing.h"
 #include "mapdb/geometry/outline_triangulator.h"
 #include "mapdb/geometry/quadrant_split.h"
 
@@ -62,19 +64,31 @@ bool Fits(const PlannedTile<Shape>& tile, const BuildOptions& options) {
   return points <= TILE_POINTS;
 }
 
+// The parts that lie across the centre are cut on `threads` threads.
 template <typename Shape>
-std::array<PlannedTile<Shape>, QUADRANT_COUNT> Quarter(PlannedTile<Shape> tile) {
+std::array<PlannedTile<Shape>, QUADRANT_COUNT> Quarter(PlannedTile<Shape> tile, int threads) {
   std::array<PlannedTile<Shape>, QUADRANT_COUNT> quarters;
   for (int i = 0; i < QUADRANT_COUNT; ++i) quarters[i].cell = tile.cell.Child(i);
   const Point centre = tile.cell.Centre();
-  for (TilePart<Shape>& part : tile.parts) {
+  const auto corner_of = [&](const TilePart<Shape>& part) {
     const int corner = PointQuadrant(part.bounds.TopLeft(), centre);
-    if (corner == PointQuadrant(part.bounds.BottomRight(), centre)) {
+    return corner == PointQuadrant(part.bounds.BottomRight(), centre) ? corner : -1;
+  };
+  std::vector<const TilePart<Shape>*> across;
+  for (const TilePart<Shape>& part : tile.parts) {
+    if (corner_of(part) < 0) across.push_back(&part);
+  }
+  std::vector<Cuts<Shape>> cuts = MakeEach<Cuts<Shape>>(
+      threads, across.size(), [&](size_t i) { return Cut(across[i]->shape, centre); });
+
+  auto next_cuts = cuts.begin();
+  for (TilePart<Shape>& part : tile.parts) {
+    if (const int corner = corner_of(part); corner >= 0) {
       quarters[corner].parts.push_back(std::move(part));
       continue;
     }
     int position = 0;
-    for (auto& [shape, quadrant] : Cut(part.shape, centre)) {
+    for (auto& [shape, quadrant] : *next_cuts++) {
       const Rect bounds = BoundsOf(shape);
       quarters[quadrant].parts.push_back({part.feature, std::move(shape), bounds, part.order});
       quarters[quadrant].parts.back().order.push_back(position++);
@@ -83,13 +97,25 @@ std::array<PlannedTile<Shape>, QUADRANT_COUNT> Quarter(PlannedTile<Shape> tile) 
   return quarters;
 }
 
+// Adds the tiles that the cell is divided into, in the order of the tile directory. With a depth,
+// the cells that many levels down come undivided.
 template <typename Shape>
 void Divide(PlannedTile<Shape> tile, const BuildOptions& options,
-            std::vector<PlannedTile<Shape>>& tiles) {
+            std::vector<PlannedTile<Shape>>& tiles, int depth = -1) {
   if (tile.parts.empty()) return;
-  if (Fits(tile, options)) return tiles.push_back(std::move(tile));
-  auto quarters = Quarter(std::move(tile));
-  for (PlannedTile<Shape>& quarter : quarters) Divide(std::move(quarter), options, tiles);
+  if (depth == 0 || Fits(tile, options)) return tiles.push_back(std::move(tile));
+  // Above the cells that are divided apart, the one thread that divides may share the cutting.
+  auto quarters = Quarter(std::move(tile), depth > 0 ? ThreadsFor(options) : 1);
+  for (PlannedTile<Shape>& quarter : quarters) {
+    Divide(std::move(quarter), options, tiles, depth - 1);
+  }
+}
+
+// Enough cells for each thread to take many, since towns hold far more than the countryside.
+int SharedDepth(int threads) {
+  int depth = 0;
+  for (int cells = 1; cells < 16 * threads; cells *= QUADRANT_COUNT) ++depth;
+  return depth;
 }
 
 }  // namespace
@@ -103,8 +129,18 @@ void TilePlan<Shape>::Add(int feature, Shape shape) {
 template <typename Shape>
 std::vector<PlannedTile<Shape>> TilePlan<Shape>::TakeTiles(int32_t map_size,
                                                            const BuildOptions& options) {
+  const int threads = ThreadsFor(options);
+  std::vector<PlannedTile<Shape>> cells;
+  Divide<Shape>({{0, 0, Log2Floor(map_size)}, std::exchange(parts_, {})}, options, cells,
+                threads > 1 ? SharedDepth(threads) : -1);
+  if (threads == 1) return cells;
+  auto divided = MakeEach<std::vector<PlannedTile<Shape>>>(threads, cells.size(), [&](size_t i) {
+    std::vector<PlannedTile<Shape>> tiles;
+    Divide(std::move(cells[i]), options, tiles);
+    return tiles;
+  });
   std::vector<PlannedTile<Shape>> tiles;
-  Divide<Shape>({{0, 0, Log2Floor(map_size)}, std::exchange(parts_, {})}, options, tiles);
+  for (auto& below : divided) std::ranges::move(below, std::back_inserter(tiles));
   return tiles;
 }
 

@@ -111,6 +111,11 @@ void Heap::Free(void* data) {
   Insert(block);
 }
 
+size_t Heap::SmallCapacity(const void* data) {
+  const Block* block = static_cast<const Block*>(data) - 1;
+  return block->requested > LARGE_REQUEST_BYTES ? 0 : static_cast<size_t>(block->size) * UNIT_BYTES;
+}
+
 HeapStatistics Heap::Statistics() const {
   const ScopedLock locked(lock_);
   return statistics_;

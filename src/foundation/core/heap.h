@@ -34,6 +34,10 @@ class Heap {
 
   HeapStatistics Statistics() const;
 
+  // What a block that Alloc gave can hold: at least the bytes asked for. 0 for a block larger than
+  // LARGE_REQUEST_BYTES. Takes no lock, as only the block's holder reads it.
+  static size_t SmallCapacity(const void* data);
+
  private:
   struct Block;
 

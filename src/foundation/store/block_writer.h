@@ -28,8 +28,10 @@ class CBlockWriter : public CObject {
   explicit CBlockWriter(CVector<ByteRange> lz77_ranges) : lz77_ranges_(std::move(lz77_ranges)) {}
 
   // Replaces what `output` holds. The block size is a power of two up to 65536; `progress` may be
-  // null. False when cancelled, which leaves the output unfinished.
-  bool WriteFile(CStream& source, int32_t block_size, CBlockProgress* progress, CStream& output);
+  // null. False when cancelled, which leaves the output unfinished. With more than one thread,
+  // blocks are coded on that many threads of their own at once, to the same bytes.
+  bool WriteFile(CStream& source, int32_t block_size, CBlockProgress* progress, CStream& output,
+                 int threads = 1);
 
   // The bytes to store: the start of `scratch`, or the block itself when coding it fails or does
   // not make it smaller. Twice the block's length of scratch is always enough, and LZ77 needs it.
@@ -40,6 +42,9 @@ class CBlockWriter : public CObject {
   void MarkMethods();
   void WriteHeaderAndTables(CStream& output) const;
   bool WriteBlocks(CStream& source, CBlockProgress* progress, CStream& output);
+  // Reads the blocks of a batch one after the other and codes them on the threads.
+  bool WriteBlocksOnThreads(CStream& source, CBlockProgress* progress, CStream& output,
+                            int threads);
 
   CVector<ByteRange> lz77_ranges_;
   BlockContainerHeader header_;

@@ -8,7 +8,7 @@ namespace tarnwick {
 
 bool WriteContainerFile(uint32_t kind, const ObjectRef<CStore>& store, int32_t segment_stream,
                         const String& path, int32_t block_size, bool zlib_allowed,
-                        CBlockProgress* progress) {
+                        CBlockProgress* progress, int threads) {
   if (kind != CONTAINER_BLOCKS || !IsContainerBlockSize(block_size)) return false;
   CMultiPartStream image(store);
   CVector<ByteRange> lz77_ranges;
@@ -18,7 +18,7 @@ bool WriteContainerFile(uint32_t kind, const ObjectRef<CStore>& store, int32_t s
 
   CFileStream file(/*raise_on_error=*/true);
   file.Create(path, /*sequential=*/true);
-  const bool finished = writer.WriteFile(image, block_size, progress, file);
+  const bool finished = writer.WriteFile(image, block_size, progress, file, threads);
   file.Close();
   if (!finished) FileDelete(path);
   return finished;

@@ -18,10 +18,11 @@ inline constexpr int32_t NO_STREAM = -1;
 //
 // False, with nothing written, unless the kind is CONTAINER_BLOCKS and the block size a power of
 // two up to 65536; false, with the file deleted, when `progress` (which may be null) cancels. A
-// file that cannot be written raises FATAL_FILE_ERROR.
+// file that cannot be written raises FATAL_FILE_ERROR. More than one thread codes the blocks on
+// that many threads at once, to the same bytes.
 bool WriteContainerFile(uint32_t kind, const ObjectRef<CStore>& store, int32_t segment_stream,
                         const String& path, int32_t block_size, bool zlib_allowed,
-                        CBlockProgress* progress);
+                        CBlockProgress* progress, int threads = 1);
 
 // The container's uncompressed bytes, ready for StoreOpenPacked; null when the stream does not
 // start like a block container.
