@@ -100,19 +100,10 @@ class PoiFile : public testing::Test {
           OsSetFileGate(&gate);
           RunAndAddOne();
         }));
-        const bool had_backup = fs::exists(backup_);
-        const Bytes left = fs::exists(main_) ? ReadFileBytes(main_) : Bytes();
         const int count = CountAtNextStart();
         ASSERT_TRUE(count == saved || count == saved + 1) << count << " at step " << step;
-        // A first run has no backup, and what it leaves half written cannot be told from damage.
-        std::set<std::string> expected = {"PPOIs.POI"};
-        const fs::path kept = folder_.Native("PPOIs-damaged.POI");
-        if (fs::exists(kept)) {
-          ASSERT_TRUE(!main && !had_backup) << "at step " << step;
-          ASSERT_EQ(ReadFileBytes(kept), left) << "at step " << step;
-          expected.insert(kept.filename());
-        }
-        ASSERT_EQ(Files(), expected) << "at step " << step;
+        // Even a first run, which has no backup yet, leaves nothing that reads as damaged.
+        ASSERT_EQ(Files(), std::set<std::string>{"PPOIs.POI"}) << "at step " << step;
       }
     }
   }
@@ -301,6 +292,13 @@ TEST_F(PoiFile, EveryStartKeepsThePoisOrTheirBytesAndSaysWhatBecameOfThem) {
                 {}},
                {"full disk",
                 &clean_,
+                nullptr,
+                Setting::FULL_DISK,
+                Sees::TOLD_UNAVAILABLE,
+                "No space left on device",
+                {}},
+               {"full disk, no file yet",
+                nullptr,
                 nullptr,
                 Setting::FULL_DISK,
                 Sees::TOLD_UNAVAILABLE,

@@ -1,8 +1,6 @@
 #include "mapdb/poi/file_window_stream.h"
 
 #include "foundation/core/fatal.h"
-#include "platform/file_system.h"
-#include "platform/system_error.h"
 
 namespace tarnwick {
 namespace {
@@ -27,27 +25,6 @@ bool CFileWindowStream::ClearMark(CFileStream& file) {
   if (!file.HasError()) file.Write(&mark, 1);
   if (!file.HasError()) file.Sync();
   return !file.HasError();
-}
-
-bool CFileWindowStream::Create(const String& path) {
-  file_ = MakeRef<CFileStream>(/*raise_on_error=*/false);
-  if (!file_->Create(path, /*sequential=*/true)) return false;
-  uint8_t header[HEADER_SIZE] = {};
-  header[OPEN_MARK_OFFSET] = 1;
-  file_->Write(header, HEADER_SIZE);
-  // As when opening: the open mark is on the disk before any data, so that a new file cut short
-  // by a power failure never reads as closed cleanly.
-  file_->Sync();
-  if (file_->HasError()) {
-    // What the user is told is why the header could not be written, not how the cleanup went.
-    const int cause = OsLastError();
-    file_->Close();
-    FileDelete(path);
-    OsSetLastError(cause);
-    return false;
-  }
-  file_->SetRaiseOnError(true);
-  return true;
 }
 
 void CFileWindowStream::Open(const ObjectRef<CFileStream>& file) {

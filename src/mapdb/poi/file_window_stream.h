@@ -21,9 +21,6 @@ class CFileWindowStream : public CStream {
   // left marked that has been found sound. False when it cannot be written.
   static bool ClearMark(CFileStream& file);
 
-  // False when the file cannot be created or given its header; a file made here is then deleted
-  // again. Later failures raise.
-  bool Create(const String& path);
   // Takes over a file that is open for writing, and so its lock. It must not bear the mark.
   void Open(const ObjectRef<CFileStream>& file);
 

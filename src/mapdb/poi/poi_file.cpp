@@ -6,6 +6,7 @@
 #include "foundation/store/paged_file.h"
 #include "foundation/store/store_file.h"
 #include "mapdb/poi/file_window_stream.h"
+#include "mapdb/poi/memory_stream.h"
 #include "mapdb/poi/poi_file_check.h"
 #include "platform/file_system.h"
 #include "platform/process.h"
@@ -157,10 +158,11 @@ bool CPoiFile::HoldBackup() {
 }
 
 bool CPoiFile::CreateCleanFile(const String& path) {
-  const auto window = MakeRef<CFileWindowStream>();
-  if (!window->Create(path)) return false;
+  // The empty store is made in memory and goes to the disk in one piece through a work file, so
+  // that a full disk, or a run killed meanwhile, leaves no file that could be taken for damaged.
+  const auto body = MakeRef<CMemoryStream>(CByteArray());
   const auto device = MakeRef<CPagedFile>();
-  device->Create(window, CACHE_BYTES, PAGE_BYTES);
+  device->Create(body, CACHE_BYTES, PAGE_BYTES);
   const auto store = MakeRef<CStore>();
   store->Format(device);
   CPoiStore pois;
@@ -168,7 +170,11 @@ bool CPoiFile::CreateCleanFile(const String& path) {
   store->SetRoot(pois.Address());
   pois.Close();
   StoreClose(store);
-  return true;
+  // A header without the open mark: the file is closed cleanly.
+  CByteArray bytes(CFileWindowStream::HEADER_SIZE);
+  std::fill_n(bytes.Data(), bytes.Count(), uint8_t{0});
+  bytes.AppendAll(std::span<const uint8_t>(body->Bytes().begin(), body->Bytes().end()));
+  return WriteWholeFile(path, {bytes.Data(), static_cast<size_t>(bytes.Count())});
 }
 
 void CPoiFile::OpenStream(const ObjectRef<CFileStream>& file) {
