@@ -217,6 +217,35 @@ TEST_F(PoiFile, AFailedRecoveryKeepsBothFiles) {
   EXPECT_EQ(ReadFileBytes(backup_), clean_);
 }
 
+TEST_F(PoiFile, AFailedBackupOfAKilledRunsFileLeavesItAsItWas) {
+  const Bytes killed_run = [&] {
+    Bytes bytes = clean_;
+    bytes[OPEN_MARK_OFFSET] = 1;
+    return bytes;
+  }();
+  // Each start runs in a child, as a failure after the recovery ends the program.
+  for (int step = 0, opened = 0; !opened; ++step) {
+    SCOPED_TRACE(step);
+    ASSERT_LT(step, 100);
+    Arrange(&killed_run, nullptr);
+    ASSERT_TRUE(EndsCleanly([&] {
+      FaultGate full_disk(Fault::FAIL_FROM_THEN_ON, step);
+      OsSetFileGate(&full_disk);
+      const bool result = CPoiFile().Open(path_);
+      WriteFileBytes(folder_.Native(result ? "opened" : "unavailable"), {});
+    }));
+    opened = fs::exists(folder_.Native("opened"));
+    // The user is then told that the file has been left as it was. Only a failed sync of the mark
+    // itself may leave it cleared, and the backup then holds the file whole.
+    if (fs::exists(folder_.Native("unavailable"))) {
+      EXPECT_TRUE(ReadFileBytes(main_) == killed_run ||
+                  (fs::exists(backup_) && ReadFileBytes(backup_) == killed_run));
+    }
+  }
+  Arrange(&killed_run, nullptr);
+  EXPECT_EQ(CountAtNextStart(), SAVED_POIS);
+}
+
 // What a start makes of each thing that can befall the two files: the user gets the POIs, or an
 // empty list and the message that the file was damaged, or no POIs for this run and the system's
 // reason. Whatever held POIs is still in the folder afterwards.

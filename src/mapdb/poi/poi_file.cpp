@@ -126,8 +126,10 @@ bool CPoiFile::Recover(CFileStream& file) {
 
   switch (source) {
     case Source::MAIN: {
-      const bool marked_clean = !main->marked_open || CFileWindowStream::ClearMark(file);
-      return (marked_clean && CopyFileContents(file, backup_path_) && HoldBackup()) || Fail();
+      // The mark comes off only once the backup holds the file, so that a failed copy leaves the
+      // file as it was; a backup that bears the mark is brought back like any other.
+      const bool copied = CopyFileContents(file, backup_path_) && HoldBackup();
+      return (copied && (!main->marked_open || CFileWindowStream::ClearMark(file))) || Fail();
     }
     case Source::BACKUP: {
       const bool copied = CopyFileContents(backup_, path_) && OpenForWriting(file, path_);
