@@ -13,6 +13,7 @@
 
 #include "foundation/core/code_page.h"
 #include "platform/file_gate.h"
+#include "platform/system_error.h"
 #include "platform/work_file.h"
 #include "support/expect_fatal.h"
 #include "support/temp_folder.h"
@@ -272,81 +273,76 @@ TEST_F(PoiFile, EveryStartKeepsThePoisOrTheirBytesAndSaysWhatBecameOfThem) {
     const Bytes* backup;
     Setting setting;
     Sees sees;
-    const char* reason;
+    int reason;  // the system's number for the failure that the user is told of
     std::vector<std::pair<const char*, const Bytes*>> kept;  // beside the POI file
-  } cases[] = {{"flag damaged", &flag_set, nullptr, Setting::NONE, Sees::POIS, "", {}},
-               {"other flag bit", &flag_high, nullptr, Setting::NONE, Sees::POIS, "", {}},
-               {"flag damaged, backup", &flag_set, &clean_, Setting::NONE, Sees::POIS, "", {}},
-               {"killed run, damaged backup",
-                &flag_set,
-                &half_backup,
-                Setting::NONE,
-                Sees::POIS,
-                "",
-                {{"PPOIs-damaged.POI", &half_backup}}},
-               {"both damaged",
-                &no_table,
-                &no_store,
-                Setting::NONE,
-                Sees::TOLD_DAMAGED,
-                "",
-                {{"PPOIs-damaged.POI", &no_table}, {"PPOIs-damaged-2.POI", &no_store}}},
-               {"left open and damaged",
-                &open_and_damaged,
-                nullptr,
-                Setting::NONE,
-                Sees::TOLD_DAMAGED,
-                "",
-                {{"PPOIs-damaged.POI", &open_and_damaged}}},
-               {"read-only file",
-                &clean_,
-                nullptr,
-                Setting::READ_ONLY_FILE,
-                Sees::TOLD_UNAVAILABLE,
-                "Permission denied",
-                {}},
-               {"read-only folder",
-                &clean_,
-                nullptr,
-                Setting::READ_ONLY_FOLDER,
-                Sees::TOLD_UNAVAILABLE,
-                "Permission denied",
-                {}},
-               {"read-only folder, first start",
-                nullptr,
-                nullptr,
-                Setting::READ_ONLY_FOLDER,
-                Sees::TOLD_UNAVAILABLE,
-                "Permission denied",
-                {}},
-               {"full disk",
-                &clean_,
-                nullptr,
-                Setting::FULL_DISK,
-                Sees::TOLD_UNAVAILABLE,
-                "No space left on device",
-                {}},
-               {"full disk, no file yet",
-                nullptr,
-                nullptr,
-                Setting::FULL_DISK,
-                Sees::TOLD_UNAVAILABLE,
-                "No space left on device",
-                {}},
-               {"folder in its place",
-                nullptr,
-                nullptr,
-                Setting::FOLDER_IN_PLACE,
-                Sees::TOLD_UNAVAILABLE,
-                "Is a directory",
-                {}},
-               {"folder in its place, backup",
-                nullptr,
-                &clean_,
-                Setting::FOLDER_IN_PLACE,
-                Sees::TOLD_UNAVAILABLE,
-                "Is a directory",
-                {}}};
+  } cases[] = {
+      {"flag damaged", &flag_set, nullptr, Setting::NONE, Sees::POIS, 0, {}},
+      {"other flag bit", &flag_high, nullptr, Setting::NONE, Sees::POIS, 0, {}},
+      {"flag damaged, backup", &flag_set, &clean_, Setting::NONE, Sees::POIS, 0, {}},
+      {"killed run, damaged backup",
+       &flag_set,
+       &half_backup,
+       Setting::NONE,
+       Sees::POIS,
+       0,
+       {{"PPOIs-damaged.POI", &half_backup}}},
+      {"both damaged",
+       &no_table,
+       &no_store,
+       Setting::NONE,
+       Sees::TOLD_DAMAGED,
+       0,
+       {{"PPOIs-damaged.POI", &no_table}, {"PPOIs-damaged-2.POI", &no_store}}},
+      {"left open and damaged",
+       &open_and_damaged,
+       nullptr,
+       Setting::NONE,
+       Sees::TOLD_DAMAGED,
+       0,
+       {{"PPOIs-damaged.POI", &open_and_damaged}}},
+      {"read-only file",
+       &clean_,
+       nullptr,
+       Setting::READ_ONLY_FILE,
+       Sees::TOLD_UNAVAILABLE,
+       EACCES,
+       {}},
+      {"read-only folder",
+       &clean_,
+       nullptr,
+       Setting::READ_ONLY_FOLDER,
+       Sees::TOLD_UNAVAILABLE,
+       EACCES,
+       {}},
+      {"read-only folder, first start",
+       nullptr,
+       nullptr,
+       Setting::READ_ONLY_FOLDER,
+       Sees::TOLD_UNAVAILABLE,
+       EACCES,
+       {}},
+      {"full disk", &clean_, nullptr, Setting::FULL_DISK, Sees::TOLD_UNAVAILABLE, ENOSPC, {}},
+      {"full disk, no file yet",
+       nullptr,
+       nullptr,
+       Setting::FULL_DISK,
+       Sees::TOLD_UNAVAILABLE,
+       ENOSPC,
+       {}},
+      {"folder in its place",
+       nullptr,
+       nullptr,
+       Setting::FOLDER_IN_PLACE,
+       Sees::TOLD_UNAVAILABLE,
+       EISDIR,
+       {}},
+      {"folder in its place, backup",
+       nullptr,
+       &clean_,
+       Setting::FOLDER_IN_PLACE,
+       Sees::TOLD_UNAVAILABLE,
+       EISDIR,
+       {}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Arrange(c.main, c.backup);
@@ -381,8 +377,10 @@ TEST_F(PoiFile, EveryStartKeepsThePoisOrTheirBytesAndSaysWhatBecameOfThem) {
       const int expected_count = c.sees == Sees::POIS           ? SAVED_POIS
                                  : c.sees == Sees::TOLD_DAMAGED ? 0
                                                                 : -1;
-      _exit(sees == c.sees && ToUtf8(file.Failure()) == c.reason && count == expected_count ? 0
-                                                                                            : 1);
+      _exit(sees == c.sees && file.Failure() == (c.reason ? OsErrorText(c.reason) : String()) &&
+                    count == expected_count
+                ? 0
+                : 1);
     };
     EXPECT_EXIT(start(), testing::ExitedWithCode(0), "");
     fs::permissions(folder_.Native(), fs::perms::owner_all);
