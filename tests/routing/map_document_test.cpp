@@ -191,38 +191,48 @@ TEST_F(MapDocument, AFailedWriteAtClosingLeavesTheStateFileMarkedInUse) {
 }
 
 // What an end of the program that cannot close its windows saves, as when the display is lost.
-TEST_F(MapDocument, AnAbruptEndSavesTheStateUnlessARouteSearchRuns) {
+TEST_F(MapDocument, AnAbruptEndSavesTheStateAndDuringARouteSearchAllButTheRoute) {
   constexpr int CLEAN_FLAG_OFFSET = 24;
+  // A clean end with a route, which an end during the next run's search must not lose.
+  document_.PlanRoute(map_.At(DrivingSchool::END.x, DrivingSchool::END.y),
+                      map_.At(DrivingSchool::START.x, DrivingSchool::START.y));
+  document_->SetCenterAndZoom({123, 456}, 17);
   document_->Close();
   static CMapDocument* ending = nullptr;
   static fs::path state_path;
-  static std::vector<int> marks_seen;
+  static std::vector<uint8_t> left_in_search;
   struct GoOn : CProgress {
     bool SetProgress(int) override { return true; }
   };
   const auto end_in_search = [](int, const char*) -> ObjectRef<CProgress> {
     ending->SaveStateForAbruptEnd();
-    marks_seen.push_back(ReadFileBytes(state_path)[CLEAN_FLAG_OFFSET]);
+    left_in_search = ReadFileBytes(state_path);
     return MakeRef<GoOn>();
   };
   state_path = StatePath();
+  NetworkPosition departure;
+  NetworkPosition arrival;
+  ObjectRef<CRouteResult> route;
   {
     CMapDocument run;
     run.Open(map_.Path());
-    const ProgressFactory previous = SetProgressFactory(end_in_search);
-    ending = &run;
+    ASSERT_TRUE(run.GetRoute());
     const auto on_road = [&](Metres place) {
       const Point point = map_.At(place.x, place.y);
       return NetworkPosition{false, SnapPointToRoad(run.GetMapDatabase(), point, false).value()};
     };
-    run.SetDeparture(on_road(DrivingSchool::START));
-    run.SetArrival(on_road(DrivingSchool::END));
-    ObjectRef<CRouteResult> route;
-    ASSERT_TRUE(run.GetRouteCalculator().Compute(run.GetDeparture(), run.GetArrival(),
-                                                 CurrentRouteOptions(), route));
+    departure = on_road(DrivingSchool::START);
+    arrival = on_road(DrivingSchool::END);
+    run.SetDeparture(departure);
+    run.SetArrival(arrival);
+    run.SetCenterAndZoom({777, 888}, 14);
+    const ProgressFactory previous = SetProgressFactory(end_in_search);
+    ending = &run;
+    ASSERT_TRUE(run.GetRouteCalculator().Compute(departure, arrival, CurrentRouteOptions(), route));
     SetProgressFactory(previous);
-    // The half-grown tree was not written, and the search went on.
-    EXPECT_EQ(marks_seen, std::vector<int>{0});
+    ASSERT_FALSE(left_in_search.empty()) << "no search ran";
+    EXPECT_EQ(left_in_search[CLEAN_FLAG_OFFSET], 1);
+    // The search went on, and a later end saves all.
     ASSERT_TRUE(route);
     run.SetRoute(route);
     run.SetCenterAndZoom({321, 654}, 15);
@@ -233,13 +243,34 @@ TEST_F(MapDocument, AnAbruptEndSavesTheStateUnlessARouteSearchRuns) {
     EXPECT_EQ(GetPreferences().mapRotation, 25);
   }
   SearchSpy spy;
-  CMapDocument next_run;
-  next_run.Open(map_.Path());
+  {
+    CMapDocument next_run;
+    next_run.Open(map_.Path());
+    EXPECT_EQ(spy.TakeCount(), 0);
+    EXPECT_TRUE(next_run.GetRoute() && next_run.HasDeparture() && next_run.HasArrival());
+    EXPECT_EQ(next_run.GetCenter(), (Point{321, 654}));
+    EXPECT_EQ(next_run.GetZoom(), 15);
+    next_run.Close();
+  }
+
+  // The program ends where the search was: view and points come back, and the route is searched
+  // again rather than read from a half-grown tree.
+  WriteFileBytes(StatePath(), left_in_search);
+  CMapDocument after_search;
+  after_search.Open(map_.Path());
   EXPECT_EQ(spy.TakeCount(), 0);
-  EXPECT_TRUE(next_run.GetRoute() && next_run.HasDeparture() && next_run.HasArrival());
-  EXPECT_EQ(next_run.GetCenter(), (Point{321, 654}));
-  EXPECT_EQ(next_run.GetZoom(), 15);
-  next_run.Close();
+  EXPECT_FALSE(after_search.GetRoute());
+  EXPECT_TRUE(after_search.HasDeparture() && after_search.GetDeparture() == departure);
+  EXPECT_TRUE(after_search.HasArrival() && after_search.GetArrival() == arrival);
+  EXPECT_EQ(after_search.GetCenter(), (Point{777, 888}));
+  EXPECT_EQ(after_search.GetZoom(), 14);
+  ObjectRef<CRouteResult> again;
+  ASSERT_TRUE(
+      after_search.GetRouteCalculator().Compute(departure, arrival, CurrentRouteOptions(), again));
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->elements == route->elements);
+  EXPECT_EQ(spy.TakeCount(), 1);
+  after_search.Close();
 }
 
 TEST_F(MapDocument, SurvivesAnyDamagedByteOfItsStateFile) {

@@ -99,18 +99,27 @@ void CMapDocument::Close() {
 }
 
 void CMapDocument::SaveStateForAbruptEnd() {
-  if (open_ && !calculator_.IsSearching()) SaveAndCloseStateFile();
+  if (!open_) return;
+  if (!calculator_.IsSearching()) return SaveAndCloseStateFile();
+  // The tree is half grown and some of its pages may be in the file already, but the request is not
+  // valid while it grows, so the next opening starts the tree afresh and keeps the rest.
+  GetPreferences().mapRotation = GetRotationDegrees();
+  if (state_file_ && SaveState(/*with_route=*/false)) {
+    MarkMapStateFileClosed(*state_file_);
+    marked_closed_ = true;
+  }
 }
 
 void CMapDocument::SaveAndCloseStateFile() {
   GetPreferences().mapRotation = GetRotationDegrees();
-  const bool record_saved = state_file_ && SaveState();
+  if (state_file_ && std::exchange(marked_closed_, false)) MarkMapStateFileInUse(*state_file_);
+  const bool record_saved = state_file_ && SaveState(/*with_route=*/true);
   const bool tree_saved = calculator_.Clear();
   if (state_file_) CloseMapStateFile(*state_file_, record_saved && tree_saved);
   state_file_ = nullptr;
 }
 
-bool CMapDocument::SaveState() {
+bool CMapDocument::SaveState(bool with_route) {
   return WriteMapStateRecord(*state_file_, calculator_,
                              {.has_departure = HasDeparture(),
                               .departure = {GetDeparture()},
@@ -120,7 +129,7 @@ bool CMapDocument::SaveState() {
                               .zoom = view_.zoom,
                               .centre = view_.centre,
                               .selectedPlaceId = selected_place_id_,
-                              .route_existed = static_cast<bool>(view_.route)});
+                              .route_existed = with_route && view_.route});
 }
 
 void CMapDocument::SetZoom(int zoom) {

@@ -40,9 +40,9 @@ class CMapDocument : public CListenerSet {
   // Saves the state, which destroying an open document does not. Harmless when no map is open.
   void Close();
   // For an end of the program that cannot close the windows: saves the state as Close does, telling
-  // nobody, and leaves the document fit for nothing else. Does nothing while a route search runs,
-  // since its tree is only half grown; the state file is then dropped at the next opening, as
-  // after a crash.
+  // nobody, and leaves the document fit for nothing else. While a route search runs, whose tree is
+  // only half grown, it saves view and points without the route and leaves the map open for the
+  // search; the next opening then has no route.
   void SaveStateForAbruptEnd();
   bool IsOpen() const { return open_; }
   const String& GetPath() const { return path_; }
@@ -130,7 +130,7 @@ class CMapDocument : public CListenerSet {
   void OpenMapFiles(const String& path);
   void RestoreState();
   void RestoreRoute();
-  bool SaveState();
+  bool SaveState(bool with_route);
   // Lets the calculator go of the map.
   void SaveAndCloseStateFile();
 
@@ -138,6 +138,7 @@ class CMapDocument : public CListenerSet {
   CRouteCalculator calculator_;
   String path_;
   ObjectRef<CFileStream> state_file_;  // null for a "dtb" map
+  bool marked_closed_ = false;         // while the map is still open
   HighlightedObject highlight_;
   int32_t selected_place_id_ = 0;
   bool open_ = false;

@@ -39,14 +39,6 @@ bool WriteHeader(CFileStream& file, MapStateFileHeader header, bool closed) {
   return TrySeek(file, 0) && WriteStored(file, header);
 }
 
-void MarkClosed(CFileStream& file) {
-  const QuietFileErrors quiet(file);
-  // The mark must not reach the disk before what it vouches for.
-  file.Sync();
-  if (file.HasError() || !TrySeek(file, 0)) return;
-  if (const auto header = ReadStored<MapStateFileHeader>(file)) WriteHeader(file, *header, true);
-}
-
 }  // namespace
 
 ObjectRef<CFileStream> OpenMapStateFile(const String& map_path) {
@@ -64,8 +56,23 @@ ObjectRef<CFileStream> OpenMapStateFile(const String& map_path) {
 }
 
 void CloseMapStateFile(CFileStream& file, bool complete) {
-  if (complete) MarkClosed(file);
+  if (complete) MarkMapStateFileClosed(file);
   file.Close();
+}
+
+void MarkMapStateFileClosed(CFileStream& file) {
+  const QuietFileErrors quiet(file);
+  // The mark must not reach the disk before what it vouches for.
+  file.Sync();
+  if (file.HasError() || !TrySeek(file, 0)) return;
+  if (const auto header = ReadStored<MapStateFileHeader>(file)) WriteHeader(file, *header, true);
+}
+
+void MarkMapStateFileInUse(CFileStream& file) {
+  const QuietFileErrors quiet(file);
+  if (!TrySeek(file, 0)) return;
+  if (const auto header = ReadStored<MapStateFileHeader>(file)) WriteHeader(file, *header, false);
+  file.Sync();
 }
 
 MapStateRecord ReadMapStateRecord(CFileStream& file, CRouteCalculator& calculator) {

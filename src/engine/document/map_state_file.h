@@ -41,6 +41,10 @@ struct MapStateRecord {
 ObjectRef<CFileStream> OpenMapStateFile(const String& map_path);
 // Unless it is `complete`, the file stays marked and the next opening empties it.
 void CloseMapStateFile(CFileStream& file, bool complete);
+// For a file that stays open: the mark of a clean close, set once what it vouches for is on the
+// disk, and taken back before anything else is written.
+void MarkMapStateFileClosed(CFileStream& file);
+void MarkMapStateFileInUse(CFileStream& file);
 
 // Also loads the request of the calculator, which must be bound to the file. Without a sound record
 // the result is an empty one.
