@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/document/view_fit.h"
 #include "engine/geometry/angles.h"
@@ -271,6 +273,84 @@ TEST_F(MapDocument, AnAbruptEndSavesTheStateAndDuringARouteSearchAllButTheRoute)
   EXPECT_TRUE(again->elements == route->elements);
   EXPECT_EQ(spy.TakeCount(), 1);
   after_search.Close();
+}
+
+// After an abrupt end during a search, the program goes on and closes the map, but the mark of a
+// file in use does not reach the disk, and the process is killed at any later step. The file marked
+// closed must still hold what the abrupt end saved.
+TEST_F(MapDocument, AFileMarkedClosedDuringASearchIsWrittenOnlyOnceMarkedInUseAgain) {
+  constexpr int CLEAN_FLAG_OFFSET = 24;
+  constexpr int KILLED = 7;
+  static CMapDocument* ending = nullptr;
+  struct GoOn : CProgress {
+    bool SetProgress(int) override { return true; }
+  };
+  // Fails the first change, which marks the file in use, and ends the process at a later one.
+  struct FailThenKill : CFileGate {
+    explicit FailThenKill(int kill_at) : kill_at(kill_at) { OsSetFileGate(this); }
+    ~FailThenKill() override { OsSetFileGate(nullptr); }
+    bool Allows(FileChange) override {
+      if (step == kill_at) _exit(KILLED);
+      return step++ != 0;
+    }
+    int kill_at;
+    int step = 0;
+  };
+  // Each run starts from the clean end of one with the opposite route, so that it must search.
+  document_.PlanRoute(map_.At(DrivingSchool::END.x, DrivingSchool::END.y),
+                      map_.At(DrivingSchool::START.x, DrivingSchool::START.y));
+  document_->Close();
+  const std::vector<uint8_t> clean_end = ReadFileBytes(StatePath());
+  map_.Database();  // opened here once, not in each child
+  const fs::path completed = map_.Folder().Native("completed");
+  for (int kill_at = 1;; ++kill_at) {
+    SCOPED_TRACE(kill_at);
+    WriteFileBytes(StatePath(), clean_end);
+    fs::remove(completed);
+    const auto run = [&] {
+      CMapDocument run;
+      run.Open(map_.Path());
+      const auto on_road = [&](Metres place) {
+        const Point point = map_.At(place.x, place.y);
+        return NetworkPosition{false, SnapPointToRoad(run.GetMapDatabase(), point, false).value()};
+      };
+      run.SetDeparture(on_road(DrivingSchool::START));
+      run.SetArrival(on_road(DrivingSchool::END));
+      run.SetCenterAndZoom({777, 888}, 14);
+      SetProgressFactory([](int, const char*) -> ObjectRef<CProgress> {
+        ending->SaveStateForAbruptEnd();
+        return MakeRef<GoOn>();
+      });
+      ending = &run;
+      ObjectRef<CRouteResult> route;
+      if (!run.GetRouteCalculator().Compute(run.GetDeparture(), run.GetArrival(),
+                                            CurrentRouteOptions(), route)) {
+        _exit(1);
+      }
+      SetProgressFactory(nullptr);
+      run.SetRoute(route);
+      run.SetCenterAndZoom({321, 654}, 15);
+      {
+        FailThenKill gate(kill_at);
+        run.Close();
+      }
+      WriteFileText(completed, "");
+      _exit(0);
+    };
+    EXPECT_EXIT(
+        run(), [](int status) { return WIFEXITED(status); }, "");
+    const std::vector<uint8_t> left = ReadFileBytes(StatePath());
+    ASSERT_GT(left.size(), size_t{CLEAN_FLAG_OFFSET});
+    EXPECT_EQ(left[CLEAN_FLAG_OFFSET], 1);
+    CMapDocument next;
+    next.Open(map_.Path());
+    EXPECT_FALSE(next.GetRoute());
+    EXPECT_TRUE(next.HasDeparture() && next.HasArrival());
+    EXPECT_EQ(next.GetCenter(), (Point{777, 888}));
+    EXPECT_EQ(next.GetZoom(), 14);
+    next.Close();
+    if (fs::exists(completed)) break;
+  }
 }
 
 TEST_F(MapDocument, SurvivesAnyDamagedByteOfItsStateFile) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -18,7 +19,7 @@ uint64_t Churn(size_t i) {
 }
 
 TEST(WorkSharing, TakesEveryIndexOnceInOrderAndRethrowsTheFirstFault) {
-  std::mt19937 random(23);
+  std::mt19937 random(4099);
   for (int run = 0; run < 40; ++run) {
     const size_t count = 1 + random() % 3000;
     const int threads = 1 + static_cast<int>(random() % 16);
@@ -32,11 +33,15 @@ TEST(WorkSharing, TakesEveryIndexOnceInOrderAndRethrowsTheFirstFault) {
     SCOPED_TRACE(testing::Message() << count << " indices on " << threads << " threads");
 
     std::vector<size_t> taken;
+    // Counted inside take, before the queue hears of it, so that it never lags behind the queue.
+    std::atomic<size_t> taken_count = 0;
+    std::atomic<bool> too_far_ahead = false;
     std::string error;
     try {
       MakeInOrder<uint64_t>(
           threads, count, ahead,
           [&](size_t i) {
+            if (i >= taken_count.load() + ahead) too_far_ahead = true;
             if (bad_made.contains(i)) throw std::runtime_error("made " + std::to_string(i));
             return Churn(i);
           },
@@ -44,6 +49,7 @@ TEST(WorkSharing, TakesEveryIndexOnceInOrderAndRethrowsTheFirstFault) {
             ASSERT_EQ(made, Churn(i));
             if (bad_taken.contains(i)) throw std::runtime_error("taken " + std::to_string(i));
             taken.push_back(i);
+            ++taken_count;
           });
     } catch (const std::runtime_error& fault) {
       error = fault.what();
@@ -58,6 +64,8 @@ TEST(WorkSharing, TakesEveryIndexOnceInOrderAndRethrowsTheFirstFault) {
           (bad_made.contains(first_fault) ? "made " : "taken ") + std::to_string(first_fault);
     }
     EXPECT_EQ(error, expected);
+    EXPECT_FALSE(too_far_ahead) << "an index was made more than " << ahead
+                                << " ahead of the taking";
     ASSERT_EQ(taken.size(), first_fault);
     for (size_t i = 0; i < taken.size(); ++i) ASSERT_EQ(taken[i], i);
   }

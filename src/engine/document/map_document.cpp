@@ -112,8 +112,12 @@ void CMapDocument::SaveStateForAbruptEnd() {
 
 void CMapDocument::SaveAndCloseStateFile() {
   GetPreferences().mapRotation = GetRotationDegrees();
-  if (state_file_ && std::exchange(marked_closed_, false)) MarkMapStateFileInUse(*state_file_);
-  const bool record_saved = state_file_ && SaveState(/*with_route=*/true);
+  // A file already marked closed is written again only once it is marked in use; otherwise it
+  // keeps what it holds, whose request is not valid, so the tree's pages written below are never
+  // read.
+  const bool writable =
+      state_file_ && (!std::exchange(marked_closed_, false) || MarkMapStateFileInUse(*state_file_));
+  const bool record_saved = writable && SaveState(/*with_route=*/true);
   const bool tree_saved = calculator_.Clear();
   if (state_file_) CloseMapStateFile(*state_file_, record_saved && tree_saved);
   state_file_ = nullptr;

@@ -68,11 +68,13 @@ void MarkMapStateFileClosed(CFileStream& file) {
   if (const auto header = ReadStored<MapStateFileHeader>(file)) WriteHeader(file, *header, true);
 }
 
-void MarkMapStateFileInUse(CFileStream& file) {
+bool MarkMapStateFileInUse(CFileStream& file) {
   const QuietFileErrors quiet(file);
-  if (!TrySeek(file, 0)) return;
-  if (const auto header = ReadStored<MapStateFileHeader>(file)) WriteHeader(file, *header, false);
+  if (!TrySeek(file, 0)) return false;
+  const auto header = ReadStored<MapStateFileHeader>(file);
+  if (!header || !WriteHeader(file, *header, false) || file.HasError()) return false;
   file.Sync();
+  return !file.HasError();
 }
 
 MapStateRecord ReadMapStateRecord(CFileStream& file, CRouteCalculator& calculator) {

@@ -44,7 +44,8 @@ void CloseMapStateFile(CFileStream& file, bool complete);
 // For a file that stays open: the mark of a clean close, set once what it vouches for is on the
 // disk, and taken back before anything else is written.
 void MarkMapStateFileClosed(CFileStream& file);
-void MarkMapStateFileInUse(CFileStream& file);
+// False when the mark may not have reached the disk: the file must then be left as it is.
+bool MarkMapStateFileInUse(CFileStream& file);
 
 // Also loads the request of the calculator, which must be bound to the file. Without a sound record
 // the result is an empty one.
