@@ -97,6 +97,20 @@ class Program : public testing::Test {
     EXPECT_TRUE(program.EndsWith(FATAL_EXIT_STATUS));
     EXPECT_FALSE(fs::exists(map.Folder().Native("prefs.bin")));
   }
+  // A start whose File menu, once open, shows `before`; ended, it leaves the map's state file with
+  // the zoom and the route.
+  void ExpectTheStartShowsAndKeeps(InstalledProgram& start, const CCanvas& before, int zoom) {
+    start.Launch();
+    start.Click("File");
+    EXPECT_TRUE(Eventually([&]() -> bool { return SamePixels(*start.Screenshot(), before); }));
+    start.process->Signal(SIGTERM);
+    ASSERT_TRUE(start.EndsWith(0));
+
+    const OpenDocument saved(map);
+    EXPECT_EQ(saved->GetZoom(), zoom);
+    ASSERT_TRUE(saved->GetRoute());
+    EXPECT_LT(PointDistance(saved->GetArrival().GetPoint(), At(DrivingSchool::END)), 100);
+  }
   int CountFiles(const std::string& prefix) const {
     int count = 0;
     for (const auto& entry : fs::directory_iterator(map.Folder().Native())) {
@@ -129,16 +143,7 @@ TEST_F(Program, TheNextStartShowsTheSameViewAndRoute) {
   program.Click("Exit");
   ASSERT_TRUE(program.EndsWith(0));
 
-  program.Launch();
-  program.Click("File");
-  EXPECT_TRUE(Eventually([&]() -> bool { return SamePixels(*program.Screenshot(), *before); }));
-  program.process->Signal(SIGTERM);
-  ASSERT_TRUE(program.EndsWith(0));
-
-  const OpenDocument saved(map);
-  EXPECT_EQ(saved->GetZoom(), ZOOM + 1);
-  ASSERT_TRUE(saved->GetRoute());
-  EXPECT_LT(PointDistance(saved->GetArrival().GetPoint(), At(DrivingSchool::END)), 100);
+  ExpectTheStartShowsAndKeeps(program, *before, ZOOM + 1);
 }
 
 TEST_F(Program, ASecondStartEndsAtOnceAndAKilledProgramStartsAgain) {
@@ -248,16 +253,7 @@ TEST_F(Program, ALostDisplayKeepsTheRouteAndTheViewOfTheMap) {
   // The third start, on a display of its own, shows what the second showed.
   fs::remove(map.Folder().Native("Tarnwick"));
   InstalledProgram third{map.Folder()};
-  third.Launch();
-  third.Click("File");
-  EXPECT_TRUE(Eventually([&]() -> bool { return SamePixels(*third.Screenshot(), *before); }));
-  third.process->Signal(SIGTERM);
-  ASSERT_TRUE(third.EndsWith(0));
-
-  const OpenDocument saved(map);
-  EXPECT_EQ(saved->GetZoom(), ZOOM + 2);
-  ASSERT_TRUE(saved->GetRoute());
-  EXPECT_LT(PointDistance(saved->GetArrival().GetPoint(), At(DrivingSchool::END)), 100);
+  ExpectTheStartShowsAndKeeps(third, *before, ZOOM + 2);
 }
 
 TEST_F(Program, APoiFileThatCannotBeOpenedIsToldOnceAndLeftAsItIs) {
