@@ -26,7 +26,11 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+  # Paths under the checkout are hashed relative to it, so that a clone at any other path takes what
+  # the cache already holds. Debug information names them relative to it too, since the cache would
+  # otherwise have to tell the clones apart by the folder they compile in.
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${CCACHE})
+  add_compile_options(-fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.)
 endif()
 # Programs are linked with the system's GNU ld, which takes well under a second for each. The faster
 # mold and lld of Debian 12 both put the thread-local segment, and mold also the start of the
