@@ -30,8 +30,9 @@ int SignalGroups::InView(std::span<GpsSatellite, MAX_IN_VIEW> satellites) const 
   std::ranges::sort(all, [](const GpsSatellite& a, const GpsSatellite& b) {
     return a.number != b.number ? a.number < b.number : a.signal > b.signal;
   });
-  return static_cast<int>(std::ranges::unique(all, {}, &GpsSatellite::number).begin() -
-                          all.begin());
+  const auto end = std::unique(all.begin(), all.end(),
+                               [](const auto& a, const auto& b) { return a.number == b.number; });
+  return static_cast<int>(end - all.begin());
 }
 
 }  // namespace tarnwick
