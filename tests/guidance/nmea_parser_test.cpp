@@ -261,6 +261,10 @@ TEST(NmeaParser, ShowsEachSatelliteOnceWithTheStrongestSignalOfTheGroupsOfACycle
         "$GPGSV,2,2,05,28,00,000,47,,,,,,,,,,,,*45\r\n"},
        "13:30 15:35 17:40 24:45 28:47 "},
       {{Joined(GsvGroup(l1, "")), "$GPGSV,1,1,00,,,,,,,,,,,,,,,,*79\r\n"}, ""},
+      {{Joined(GsvGroup(l1, "")), "$GPGSV,1,1,00*79\r\n"}, ""},
+      {{Joined(GsvGroup(l1, "1")), Joined(GsvGroup(l5, "6")), NmeaLine("GPGSV,1,1,00,1")},
+       "5:25 10:-1 12:-1 13:-1 15:-1 17:-1 18:12 20:-1 24:-1 25:-1 28:-1 30:-1 "},
+      {{NmeaLine("GPGSV,1,1,03"), NmeaLine("GPGSV,1,1,00,05,10,100")}, "9:19 "},
       {GsvGroup({{3, 20}, {0, 30}, {7, 40}, {3, 25}, {7, 10}}, "1", true), "3:25 7:40 "},
       // Several signals of one cycle, in either order; the next cycle's replace them.
       {{Joined(GsvGroup(l1, "1")), Joined(GsvGroup(l5, "6"))}, both},
@@ -348,8 +352,6 @@ class MadeRecording {
       if (random_() % 30 == 0) group.insert(group.begin(), {0, 30});
       bool whole = true;
       for (const std::string& line : GsvGroup(group, signal, padded_)) whole &= Send(second, line);
-      // Without entries, only a padded sentence counts as one of a group.
-      whole &= !group.empty() || padded_;
       if (whole) {
         std::erase_if(group, [](const Sighting& sighting) { return sighting.number == 0; });
         second.whole_groups.push_back(group);

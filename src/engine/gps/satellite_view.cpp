@@ -63,7 +63,9 @@ void SatelliteView::TakeGsv(const NmeaSentence& sentence) {
     signal = SignalId(sentence.Field(value_count));
     --value_count;
   }
-  if (!IsWithin(value_count, GSV_MIN_VALUES, GSV_MAX_VALUES)) return SkipGsv();
+  // A sentence without a satellite is one only when it says that none is in view.
+  const bool names_none = value_count == GSV_HEADER_VALUES;
+  if (!names_none && !IsWithin(value_count, GSV_MIN_VALUES, GSV_MAX_VALUES)) return SkipGsv();
   std::array<int32_t, GSV_MAX_VALUES> values = {};
   for (int i = 0; i < value_count; ++i) {
     const auto value = ParseNmeaInteger(sentence.Field(i + 1), GpsSatellite::UNKNOWN);
@@ -72,7 +74,7 @@ void SatelliteView::TakeGsv(const NmeaSentence& sentence) {
   }
   const int32_t group_size = values[0];
   const int32_t ordinal = values[1];
-  if (!IsWithin(group_size, 1, SignalGroups::MAX_SENTENCES) ||
+  if ((names_none && values[2] != 0) || !IsWithin(group_size, 1, SignalGroups::MAX_SENTENCES) ||
       !IsWithin(ordinal, 1, SignalGroups::MAX_SENTENCES) ||
       !IsWithin(values[2], 0, SignalGroups::MAX_GROUP_SATELLITES)) {
     return SkipGsv();
