@@ -464,8 +464,10 @@ TEST(NmeaParser, ShowsEverySecondWhatTheBestGroupsOfMadeRecordingsSaw) {
           if (found != shown.end()) {
             EXPECT_GE(found->signal, sighting.signal);
           } else {
-            EXPECT_EQ(shown.size(), size_t{MAX_SATELLITES});
-            EXPECT_GE(std::ranges::min(shown, {}, &GpsSatellite::signal).signal, sighting.signal);
+            EXPECT_TRUE(shown.size() == MAX_SATELLITES &&
+                        std::ranges::min(shown, {}, &GpsSatellite::signal).signal >=
+                            sighting.signal)
+                << sighting.number << " is missing from " << Describe(parser.Satellites());
           }
         }
         EXPECT_GE(WithASignal(shown), std::min<size_t>(MAX_SATELLITES, WithASignal(group)));
