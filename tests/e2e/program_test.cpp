@@ -319,19 +319,37 @@ TEST_F(Program, ClosingItsTerminalSavesAsSigtermDoes) {
          ASSERT_TRUE(program.WaitForText("OK"));
        }},
   };
-  for (const int signal : {SIGTERM, SIGHUP}) {
+  // The terminal is that of a session whose leader is the program, as a terminal window starts it.
+  enum class Ending { SIGTERM_SENT, SIGHUP_SENT, TERMINAL_CLOSED };
+  for (const Ending ending : {Ending::SIGTERM_SENT, Ending::SIGHUP_SENT, Ending::TERMINAL_CLOSED}) {
     for (const auto& place : places) {
-      SCOPED_TRACE(testing::Message() << place.where << ", signal " << signal);
+      SCOPED_TRACE(testing::Message() << place.where << ", ending " << static_cast<int>(ending));
       fs::remove(preferences);
       const int zoom = OpenDocument(map)->GetZoom() + 1;
+      std::optional<PseudoTerminal> terminal;
+      if (ending == Ending::TERMINAL_CLOSED) {
+        terminal.emplace();
+        program.process = program.display.Start(
+            {"sh", "-c", "exec setsid --ctty \"$0\" < \"$1\"",
+             map.Folder().Native("Tarnwick").string(), terminal->DevicePath()},
+            {{"SDL_AUDIODRIVER", "dummy"}});
+        program.window = program.display.WaitForWindow("Korvane Tarnwick 2.2");
+      } else {
+        program.Launch();
+      }
       // Without the preferences the program asks for the map again.
-      LaunchAndChooseTheMap();
+      ASSERT_TRUE(program.WaitForText("Maps"));
+      program.Click("OK");
       ASSERT_TRUE(program.WaitForText("NO GPS"));
       const ObjectRef<CCanvas> before = program.Screenshot();
       program.display.Key("Down");
       ASSERT_TRUE(Eventually([&] { return !SamePixels(*program.Screenshot(), *before); }));
       place.go_there();
-      program.process->Signal(signal);
+      switch (ending) {
+        case Ending::SIGTERM_SENT: program.process->Signal(SIGTERM); break;
+        case Ending::SIGHUP_SENT: program.process->Signal(SIGHUP); break;
+        case Ending::TERMINAL_CLOSED: terminal.reset(); break;
+      }
       ASSERT_TRUE(program.EndsWith(0));
       EXPECT_EQ(ReadFileBytes(state_file)[CLEAN_FLAG_OFFSET], 1);
       EXPECT_TRUE(fs::exists(preferences));
