@@ -143,9 +143,10 @@ class Program : public testing::Test {
     return contents;
   }
   // A start of the program in the folder, on a display of its own.
-  std::unique_ptr<ChildProcess> StartOn(const XDisplay& display) const {
+  std::unique_ptr<ChildProcess> StartOn(const XDisplay& display,
+                                        const char* language = "C.UTF-8") const {
     return display.Start({map.Folder().Native("Tarnwick").string()},
-                         {{"SDL_AUDIODRIVER", "dummy"}});
+                         {{"SDL_AUDIODRIVER", "dummy"}, {"LC_ALL", language}});
   }
   // The window of that display that shows the text, if one does.
   static std::optional<XWindow> WindowShowing(const XDisplay& display, const char* text) {
@@ -237,6 +238,13 @@ TEST_F(Program, AStartOnAnotherDisplayWithTheSameFolderOnlySaysThatItRunsThere) 
   EXPECT_TRUE(second->IsRunning()) << "until the message is closed";
   other.Key("Return");
   EXPECT_TRUE(EndsWith(*second, 0));
+  // In the language of the user's environment.
+  const auto german = StartOn(other, "de_DE.UTF-8");
+  EXPECT_TRUE(
+      Eventually([&] { return WindowShowing(other, "Tarnwick läuft bereits").has_value(); }));
+  EXPECT_TRUE(WindowShowing(other, "Es läuft auf dem Bildschirm"));
+  other.Key("Return");
+  EXPECT_TRUE(EndsWith(*german, 0));
   EXPECT_EQ(FolderContents(), contents);
 
   // The first goes on, and only its end writes the preferences.
