@@ -289,6 +289,34 @@ TEST_F(Program, ManyStartsAtOnceOnOtherDisplaysEachEndAndChangeNothing) {
   ASSERT_TRUE(program.Exit());
 }
 
+TEST_F(Program, TwoFirstStartsAtOnceOnTwoDisplaysRunOneProgram) {
+  constexpr int ROUNDS = 5;
+  XDisplay other;
+  for (int round = 0; round < ROUNDS; ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    const auto here = StartOn(program.display);
+    const auto there = StartOn(other);
+    // Each start shows one window: the map chooser of the one that runs, or the message.
+    int running = 0, told = 0;
+    ASSERT_TRUE(Eventually([&] {
+      running = told = 0;
+      for (const XDisplay* display : {&program.display, &other}) {
+        if (WindowShowing(*display, "already running")) {
+          ++told;
+        } else if (WindowShowing(*display, "Maps")) {
+          ++running;
+        }
+      }
+      return running + told == 2;
+    }));
+    EXPECT_EQ(running, 1);
+    EXPECT_EQ(told, 1);
+    for (const auto* start : {&here, &there}) (*start)->Signal(SIGTERM);
+    EXPECT_TRUE(EndsWith(*here, 0));
+    EXPECT_TRUE(EndsWith(*there, 0));
+  }
+}
+
 TEST_F(Program, AStartJustAfterTheEndOfTheProgramOfAnotherDisplayRunsAsUsual) {
   for (const int signal : {SIGKILL, SIGTERM}) {
     LaunchAndChooseTheMap();
