@@ -1,8 +1,13 @@
 // The sample country and the real maps, read back and compared with their sources.
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "foundation/core/code_page.h"
@@ -151,6 +156,103 @@ TEST(BuiltMap, OneThreadAndManyGiveTheSameBytes) {
   if (std::getenv("TARNWICK_TEST_DATA")) {
     same_bytes(TestMap::Real("monaco").Source(), {.tile_features = 8}, "monaco.fdb");
   }
+}
+
+// In a copy of the test program: lowers the number of files that it may have open at once.
+void LimitOpenFilesTo(rlim_t files) {
+  rlimit limit;
+  getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = std::min(files, limit.rlim_max);
+  if (setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(2);
+}
+
+rlim_t OpenFiles() {
+  const std::filesystem::directory_iterator listing("/proc/self/fd");
+  // Less the listing's own.
+  return std::distance(begin(listing), end(listing)) - 1;
+}
+
+// In a copy of the test program: builds the map, and ends with 0 when it has the bytes expected.
+// What stopped it is printed.
+[[noreturn]] void BuildInCopy(const MapSource& source, const std::filesystem::path& path,
+                              const BuildOptions& options, const std::vector<uint8_t>& expected) {
+  try {
+    BuildMap(source, path, options);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "stopped: %s\n", error.what());
+    _exit(1);
+  }
+  _exit(ReadFileBytes(path) == expected ? 0 : 1);
+}
+
+// A machine of hundreds of cores has the usual limit of 1,024 open files; a small one may have a
+// lower limit.
+TEST(BuiltMap, AnyNumberOfThreadsGivesTheSameBytesUnderALimitOfOpenFiles) {
+  const TempFolder folder;
+  const MapSource country = GenerateCountry(2'000);
+  BuildOptions options = {.tile_features = 8, .threads = 1};
+  BuildMap(country, folder.Native("one.fdb"), options);
+  const std::vector<uint8_t> one = ReadFileBytes(folder.Native("one.fdb"));
+  const struct {
+    int threads;
+    rlim_t files;
+  } cases[] = {{200, 1024}, {7, 40}, {130, 1024}, {16, 30}};
+  for (const auto& c : cases) {
+    options.threads = c.threads;
+    EXPECT_EXIT(
+        (LimitOpenFilesTo(c.files), BuildInCopy(country, folder.Native("many.fdb"), options, one)),
+        testing::ExitedWithCode(0), "")
+        << c.threads << " threads under a limit of " << c.files;
+  }
+}
+
+// Each limit of open files, from none left over upwards, says that it is too low and leaves the old
+// map as it was, until from one limit on the map is built: on one thread, and with each further
+// scratch store on one more, up to those asked for.
+TEST(BuiltMap, ALimitOfOpenFilesTooLowToBuildIsNamed) {
+  constexpr int NAMED_THE_LIMIT = 7;
+  const TempFolder folder;
+  const MapSource country = GenerateCountry(200);
+  const auto sweep = [&](const std::string& name, BuildOptions options, int threads) {
+    options.threads = 1;
+    BuildMap(country, folder.Native("one-" + name), options);
+    const std::vector<uint8_t> one = ReadFileBytes(folder.Native("one-" + name));
+    options.threads = threads;
+    const std::string old_map = "the map that was there";
+    std::optional<rlim_t> first_built;
+    for (rlim_t more = 0; !first_built || more < *first_built + 2 * options.threads; ++more) {
+      ASSERT_LT(more, 40u) << name << " never built";
+      WriteFileText(folder.Native(name), old_map);
+      const auto build = [&] {
+        const rlim_t files = OpenFiles() + more;
+        LimitOpenFilesTo(files);
+        try {
+          BuildMap(country, folder.Native(name), options);
+        } catch (const std::runtime_error& error) {
+          const std::string told = error.what();
+          const bool kept = ReadFileText(folder.Native(name)) == old_map;
+          std::fprintf(stderr, "%s: %s\n", kept ? "kept" : "lost", told.c_str());
+          _exit(kept && told.find("(ulimit -n) is " + std::to_string(files)) != std::string::npos
+                    ? NAMED_THE_LIMIT
+                    : 1);
+        }
+        _exit(ReadFileBytes(folder.Native(name)) == one ? 0 : 1);
+      };
+      EXPECT_EXIT(
+          build(),
+          [&](int status) {
+            const bool built = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            if (built && !first_built) first_built = more;
+            return built ||
+                   (!first_built && WIFEXITED(status) && WEXITSTATUS(status) == NAMED_THE_LIMIT);
+          },
+          "")
+          << name << " with " << more << " files to spare";
+    }
+  };
+  sweep("country.fdb", {}, 4);
+  sweep("paged.dtb", {}, 1);
+  sweep("linked.fdb", {.compact_tiles = false}, 1);
 }
 
 TEST(BuiltMap, BuildingAgainGivesTheSameBytes) {
