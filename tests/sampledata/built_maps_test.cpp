@@ -206,20 +206,29 @@ TEST(BuiltMap, AnyNumberOfThreadsGivesTheSameBytesUnderALimitOfOpenFiles) {
   }
 }
 
-// Each limit of open files, from none left over upwards, says that it is too low and leaves the old
-// map as it was, until from one limit on the map is built: on one thread, and with each further
-// scratch store on one more, up to those asked for.
+// Each limit of open files, from none left over upwards, is told to be too low and leaves the old
+// map as it was, until from one limit on the map comes out as ever: on one thread at first, on more
+// as the limit rises.
 TEST(BuiltMap, ALimitOfOpenFilesTooLowToBuildIsNamed) {
   constexpr int NAMED_THE_LIMIT = 7;
   const TempFolder folder;
-  const MapSource country = GenerateCountry(200);
+  // A grid of streets, quick to build, that small tiles cut into many.
+  MapSketch sketch;
+  for (int x = 0; x < 20; ++x) {
+    for (int y = 0; y < 20; ++y) {
+      sketch.Road({{x * 50.0, y * 50.0}, {x * 50.0 + 50, y * 50.0}});
+      sketch.Road({{x * 50.0, y * 50.0}, {x * 50.0, y * 50.0 + 50}});
+    }
+  }
+  const MapSource town = sketch.Finish();
   const auto sweep = [&](const std::string& name, BuildOptions options, int threads) {
     options.threads = 1;
-    BuildMap(country, folder.Native("one-" + name), options);
+    BuildMap(town, folder.Native("one-" + name), options);
     const std::vector<uint8_t> one = ReadFileBytes(folder.Native("one-" + name));
     options.threads = threads;
     const std::string old_map = "the map that was there";
     std::optional<rlim_t> first_built;
+    // Each thread takes a scratch store, which keeps two files open.
     for (rlim_t more = 0; !first_built || more < *first_built + 2 * options.threads; ++more) {
       ASSERT_LT(more, 40u) << name << " never built";
       WriteFileText(folder.Native(name), old_map);
@@ -227,7 +236,7 @@ TEST(BuiltMap, ALimitOfOpenFilesTooLowToBuildIsNamed) {
         const rlim_t files = OpenFiles() + more;
         LimitOpenFilesTo(files);
         try {
-          BuildMap(country, folder.Native(name), options);
+          BuildMap(town, folder.Native(name), options);
         } catch (const std::runtime_error& error) {
           const std::string told = error.what();
           const bool kept = ReadFileText(folder.Native(name)) == old_map;
@@ -250,9 +259,9 @@ TEST(BuiltMap, ALimitOfOpenFilesTooLowToBuildIsNamed) {
           << name << " with " << more << " files to spare";
     }
   };
-  sweep("country.fdb", {}, 4);
-  sweep("paged.dtb", {}, 1);
-  sweep("linked.fdb", {.compact_tiles = false}, 1);
+  sweep("town.fdb", {.tile_features = 8}, 4);
+  sweep("paged.dtb", {.tile_features = 8}, 1);
+  sweep("linked.fdb", {.tile_features = 8, .compact_tiles = false}, 1);
 }
 
 TEST(BuiltMap, BuildingAgainGivesTheSameBytes) {
