@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdint>
@@ -154,6 +155,11 @@ std::optional<OsOpenFiles> OsCountOpenFiles() {
                     ? INT64_MAX
                     : static_cast<int64_t>(limit.rlim_cur);
   DIR* listing = opendir("/proc/self/fd");
+  // Refused for want of a free number: every one below the limit is taken.
+  if (!listing && errno == EMFILE) {
+    files.open = files.limit;
+    return files;
+  }
   if (!listing) return std::nullopt;
   // A new file takes the lowest free number, so one numbered above the limit, which a lowered
   // limit leaves open, takes no room.

@@ -122,6 +122,13 @@ TEST(Process, CountsTheRoomForFilesBelowItsLimit) {
   for (const rlim_t files : {before.open + 2, before.open + 3, before.open + 40}) {
     EXPECT_EXIT(fill(files), testing::ExitedWithCode(0), "") << files;
   }
+  // Every number below this limit is taken, so that not even the listing of the files can be made.
+  const auto lowest_free = [] {
+    const int probe = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    close(probe);
+    return static_cast<rlim_t>(probe);
+  };
+  EXPECT_EXIT(fill(lowest_free()), testing::ExitedWithCode(0), "") << "no room";
   close(copy);
   close(file);
 }

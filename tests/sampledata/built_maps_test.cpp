@@ -1,4 +1,5 @@
 // The sample country and the real maps, read back and compared with their sources.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -158,7 +159,8 @@ TEST(BuiltMap, OneThreadAndManyGiveTheSameBytes) {
   }
 }
 
-// In a copy of the test program: lowers the number of files that it may have open at once.
+// In a copy of the test program: sets the number of files that it may have open at once, at most
+// to the hard limit.
 void LimitOpenFilesTo(rlim_t files) {
   rlimit limit;
   getrlimit(RLIMIT_NOFILE, &limit);
@@ -166,10 +168,12 @@ void LimitOpenFilesTo(rlim_t files) {
   if (setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(2);
 }
 
-rlim_t OpenFiles() {
-  const std::filesystem::directory_iterator listing("/proc/self/fd");
-  // Less the listing's own.
-  return std::distance(begin(listing), end(listing)) - 1;
+// The number that the next file opened takes: every one below it is taken, so that under a limit of
+// that many files none can be opened.
+rlim_t FirstFreeNumber() {
+  const int probe = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  close(probe);
+  return probe;
 }
 
 // In a copy of the test program: builds the map, and ends with 0 when it has the bytes expected.
@@ -233,12 +237,14 @@ TEST(BuiltMap, ALimitOfOpenFilesTooLowToBuildIsNamed) {
       ASSERT_LT(more, 40u) << name << " never built";
       WriteFileText(folder.Native(name), old_map);
       const auto build = [&] {
-        const rlim_t files = OpenFiles() + more;
+        const rlim_t files = FirstFreeNumber() + more;
         LimitOpenFilesTo(files);
         try {
           BuildMap(town, folder.Native(name), options);
         } catch (const std::runtime_error& error) {
           const std::string told = error.what();
+          // Reading the map back takes a file of its own.
+          LimitOpenFilesTo(RLIM_INFINITY);
           const bool kept = ReadFileText(folder.Native(name)) == old_map;
           std::fprintf(stderr, "%s: %s\n", kept ? "kept" : "lost", told.c_str());
           _exit(kept && told.find("(ulimit -n) is " + std::to_string(files)) != std::string::npos
