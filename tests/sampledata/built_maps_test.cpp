@@ -19,6 +19,7 @@
 #include "samplecountry/sample_country.h"
 #include "support/maps/test_map.h"
 #include "support/printers.h"
+#include "support/privileges.h"
 #include "support/test_data.h"
 
 namespace tarnwick {
@@ -207,6 +208,25 @@ TEST(BuiltMap, AnyNumberOfThreadsGivesTheSameBytesUnderALimitOfOpenFiles) {
         (LimitOpenFilesTo(c.files), BuildInCopy(country, folder.Native("many.fdb"), options, one)),
         testing::ExitedWithCode(0), "")
         << c.threads << " threads under a limit of " << c.files;
+  }
+}
+
+// Where the system starts fewer threads than asked for, or none, those it starts do the work.
+TEST(BuiltMap, FewerThreadsThanAskedForGiveTheSameBytes) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may take the user that the limit binds";
+  const TempFolder folder;
+  const MapSource country = GenerateCountry(2'000);
+  BuildOptions options = {.tile_features = 8, .threads = 1};
+  BuildMap(country, folder.Native("one.fdb"), options);
+  const std::vector<uint8_t> one = ReadFileBytes(folder.Native("one.fdb"));
+  options.threads = 16;
+  for (const int started : {0, 2}) {
+    // A new name each time: whether an old file may be replaced is asked as the child's user
+    // without its rights, to whom the folders above are closed.
+    const std::filesystem::path path = folder.Native("on-" + std::to_string(started) + ".fdb");
+    EXPECT_EXIT((LimitThreadsTo(started), BuildInCopy(country, path, options, one)),
+                testing::ExitedWithCode(0), "")
+        << started << " threads started";
   }
 }
 
