@@ -29,9 +29,10 @@ std::optional<bool> OsRunIsolated(const std::function<bool()>& work);
 // thread runs, -1 once it has ended.
 void OsNoteTurnTakingThreads(int change);
 
-// The files that this process has open, and how many it may have open at once.
+// The files that this process has open, and how many it may have open at once. limit - open more
+// can be opened.
 struct OsOpenFiles {
-  int64_t open = 0;
+  int64_t open = 0;   // of those numbered below the limit, which alone take room
   int64_t limit = 0;  // INT64_MAX for no limit
 };
 // Nothing when the system does not tell.
