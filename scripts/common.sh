@@ -37,6 +37,10 @@ install_packages() {
 build() {
   local preset=$1
   shift
-  [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
+  # CMake learns where the compiler's own libraries lie from the commands that the compiler prints,
+  # and a quote in the name of the temporary folder there leaves it knowing none (it then finds no
+  # zlib). So configuring uses the system's temporary folder, in which the compiler leaves nothing.
+  [[ -f build/$preset/build.ninja ]] ||
+    env -u TMPDIR -u TMP -u TEMP cmake --preset "$preset" --log-level=WARNING >/dev/null
   cmake --build "build/$preset" ${1:+--target "$@"}
 }

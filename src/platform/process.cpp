@@ -5,10 +5,12 @@
 #include <pthread.h>
 #include <spawn.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdint>
@@ -143,6 +145,32 @@ std::optional<bool> OsRunIsolated(const std::function<bool()>& work) {
   int status = 0;
   if (RetryInterrupted([&] { return waitpid(child, &status, 0); }) != child) return std::nullopt;
   return IsolatedResult(status);
+}
+
+std::optional<OsOpenFiles> OsCountOpenFiles() {
+  rlimit limit;
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return std::nullopt;
+  OsOpenFiles files;
+  files.limit = limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > INT64_MAX
+                    ? INT64_MAX
+                    : static_cast<int64_t>(limit.rlim_cur);
+  DIR* listing = opendir("/proc/self/fd");
+  // Refused for want of a free number: every one below the limit is taken.
+  if (!listing && errno == EMFILE) {
+    files.open = files.limit;
+    return files;
+  }
+  if (!listing) return std::nullopt;
+  // A new file takes the lowest free number, so one numbered above the limit, which a lowered
+  // limit leaves open, takes no room.
+  while (const dirent* entry = readdir(listing)) {
+    char* end = nullptr;
+    const long number = std::strtol(entry->d_name, &end, 10);
+    files.open +=
+        entry->d_name[0] != '.' && *end == '\0' && number != dirfd(listing) && number < files.limit;
+  }
+  closedir(listing);
+  return files;
 }
 
 void OsNoteTurnTakingThreads(int change) { turn_taking_threads += change; }

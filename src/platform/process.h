@@ -1,6 +1,7 @@
 // This process, its environment and the programs it starts.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -27,6 +28,15 @@ std::optional<bool> OsRunIsolated(const std::function<bool()>& work);
 // runs: OsRunIsolated leaves out of its count the threads noted here. `change` is +1 once such a
 // thread runs, -1 once it has ended.
 void OsNoteTurnTakingThreads(int change);
+
+// The files that this process has open, and how many it may have open at once. limit - open more
+// can be opened.
+struct OsOpenFiles {
+  int64_t open = 0;   // of those numbered below the limit, which alone take room
+  int64_t limit = 0;  // INT64_MAX for no limit
+};
+// Nothing when the system does not tell.
+std::optional<OsOpenFiles> OsCountOpenFiles();
 
 // The full path of the running program file.
 String OsGetExePath();

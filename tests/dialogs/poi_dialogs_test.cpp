@@ -16,6 +16,7 @@
 #include "support/maps/scoped_poi_model.h"
 #include "support/maps/test_map.h"
 #include "support/printers.h"
+#include "support/run_tool.h"
 #include "support/scoped_program_folder.h"
 
 namespace tarnwick {
@@ -151,8 +152,7 @@ TEST_F(PoiDialogs, AnIconComesFromABitmapOfTheRightSize) {
   const ScopedProgramFolder program_folder(folder);
   for (const std::string size : {"16", "32"}) {
     const std::string path = folder.Native("red" + size + ".bmp");
-    ASSERT_EQ(std::system(("convert -size " + size + "x" + size + " xc:red bmp3:" + path).c_str()),
-              0);
+    ASSERT_TRUE(RunTool({"convert", "-size", size + "x" + size, "xc:red", "bmp3:" + path}));
   }
   WriteFileText(folder.Native("broken.bmp"), "BM");
   const auto choose = [&](const char* file) {

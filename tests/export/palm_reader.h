@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "support/run_tool.h"
 #include "support/temp_folder.h"
 
 namespace tarnwick {
@@ -18,16 +19,18 @@ inline bool HasPalmReader() { return std::system("perl -MPalm::PDB -e 1 2>/dev/n
 
 inline PalmContents ReadPalmDatabase(const std::filesystem::path& path) {
   const TempFolder folder;
-  std::filesystem::copy_file(path, folder.Native("in"));
+  // It reads the database named by its first argument and writes the records to the second.
   WriteFileText(folder.Native("read.pl"), R"(
     use Palm::PDB; use Palm::Raw;
-    my $db = Palm::PDB->new; $db->Load('in');
+    my $db = Palm::PDB->new; $db->Load($ARGV[0]);
     my @records = map { $_->{data} } @{$db->{records}};
     print join(',', @$db{qw(name type creator)}, map { length } @records);
-    open(my $out, '>:raw', 'records') or die; print $out @records;
+    open(my $out, '>:raw', $ARGV[1]) or die; print $out @records;
   )");
-  const std::string command = "cd '" + folder.Native().string() + "' && perl read.pl >summary";
-  if (std::system(command.c_str()) != 0) return {"unreadable", ""};
+  if (!RunTool({"perl", folder.Native("read.pl"), path, folder.Native("records")},
+               folder.Native("summary"))) {
+    return {"unreadable", ""};
+  }
   return {ReadFileText(folder.Native("summary")), ReadFileText(folder.Native("records"))};
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -93,6 +94,43 @@ TEST(Process, IsolatedWorkTellsHowItEndedAndLeavesThisProcessAsItWas) {
   other.join();
   SetFatalErrorHook(nullptr);
   close(held);
+}
+
+// What the count is for: how many more files can be opened before the limit refuses one.
+TEST(Process, CountsTheRoomForFilesBelowItsLimit) {
+  const OsOpenFiles before = OsCountOpenFiles().value();
+  rlimit limit;
+  getrlimit(RLIMIT_NOFILE, &limit);
+  EXPECT_EQ(before.limit, static_cast<int64_t>(limit.rlim_cur));
+  const int file = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  const int copy = dup(file);
+  EXPECT_EQ(OsCountOpenFiles().value().open, before.open + 2);
+
+  // A file numbered above a lowered limit stays open and takes no room below it.
+  const auto fill = [&](rlim_t files) {
+    if (fcntl(file, F_DUPFD, 3 * files) < 0) _exit(1);
+    limit.rlim_cur = files;
+    if (setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(1);
+    const OsOpenFiles counted = OsCountOpenFiles().value();
+    int64_t opened = 0;
+    while (open("/dev/null", O_RDONLY) >= 0) ++opened;
+    _exit(errno == EMFILE && counted.limit == static_cast<int64_t>(files) &&
+                  opened == counted.limit - counted.open
+              ? 0
+              : 1);
+  };
+  for (const rlim_t files : {before.open + 2, before.open + 3, before.open + 40}) {
+    EXPECT_EXIT(fill(files), testing::ExitedWithCode(0), "") << files;
+  }
+  // Every number below this limit is taken, so that not even the listing of the files can be made.
+  const auto lowest_free = [] {
+    const int probe = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    close(probe);
+    return static_cast<rlim_t>(probe);
+  };
+  EXPECT_EXIT(fill(lowest_free()), testing::ExitedWithCode(0), "") << "no room";
+  close(copy);
+  close(file);
 }
 
 TEST(Process, KnowsItsProgramFileAndEnvironment) {

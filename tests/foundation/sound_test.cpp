@@ -4,10 +4,12 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/file_system.h"
 #include "platform/sdl_subsystem.h"
 #include "support/recording_sound_sink.h"
+#include "support/run_tool.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 
@@ -24,9 +26,11 @@ class Sound : public testing::Test {
   String Wave(const std::string& name, const Samples& samples, const std::string& options = "") {
     WriteFileBytes(folder_.Native("raw"),
                    {reinterpret_cast<const uint8_t*>(samples.data()), 2 * samples.size()});
-    const std::string command = "cd '" + folder_.Native().string() +
-                                "' && sox -D -t s16 -r 8000 -c 1 raw " + options + " " + name;
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::vector<std::string> command = {
+        "sox", "-D", "-t", "s16", "-r", "8000", "-c", "1", folder_.Native("raw")};
+    std::ranges::copy(Words(options), std::back_inserter(command));
+    command.push_back(folder_.Native(name));
+    EXPECT_TRUE(RunTool(command));
     return folder_.Path(name);
   }
 

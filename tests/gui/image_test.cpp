@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "gui/graphics/bmp_file.h"
 #include "support/expect_fatal.h"
 #include "support/graphics/image_file.h"
+#include "support/run_tool.h"
 #include "support/temp_folder.h"
 
 namespace tarnwick {
@@ -61,9 +61,13 @@ class BmpFile : public testing::Test {
       picture_.SetPixel(i % 13, i / 13, PackRgb565(n * 88 % 256, n * 40 % 256, n / 2 * 24 % 256));
     }
     WritePng(picture_, folder_.Native("in.png"));
-    const std::string command = "cd '" + folder_.Native().string() + "' && convert in.png " +
-                                options + ":out.bmp && convert out.bmp -depth 8 rgb:out.rgb";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    // The last option names the format of the file.
+    std::vector<std::string> command = Words(options);
+    command.back() += ":" + folder_.Native("out.bmp").string();
+    command.insert(command.begin(), {"convert", folder_.Native("in.png")});
+    EXPECT_TRUE(RunTool(command));
+    EXPECT_TRUE(RunTool({"convert", folder_.Native("out.bmp"), "-depth", "8",
+                         "rgb:" + folder_.Native("out.rgb").string()}));
     const Bytes rgb = ReadFileBytes(folder_.Native("out.rgb"));
     const int green_mask = options.find("555") == std::string::npos ? 0xFF : 0xF8;
     for (int i = 0; i < 13 * 5; ++i) {

@@ -1,8 +1,14 @@
 // The sample country and the real maps, read back and compared with their sources.
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "foundation/core/code_page.h"
@@ -13,6 +19,7 @@
 #include "samplecountry/sample_country.h"
 #include "support/maps/test_map.h"
 #include "support/printers.h"
+#include "support/privileges.h"
 #include "support/test_data.h"
 
 namespace tarnwick {
@@ -151,6 +158,136 @@ TEST(BuiltMap, OneThreadAndManyGiveTheSameBytes) {
   if (std::getenv("TARNWICK_TEST_DATA")) {
     same_bytes(TestMap::Real("monaco").Source(), {.tile_features = 8}, "monaco.fdb");
   }
+}
+
+// In a copy of the test program: sets the number of files that it may have open at once, at most
+// to the hard limit.
+void LimitOpenFilesTo(rlim_t files) {
+  rlimit limit;
+  getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = std::min(files, limit.rlim_max);
+  if (setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(2);
+}
+
+// The number that the next file opened takes: every one below it is taken, so that under a limit of
+// that many files none can be opened.
+rlim_t FirstFreeNumber() {
+  const int probe = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  close(probe);
+  return probe;
+}
+
+// In a copy of the test program: builds the map, and ends with 0 when it has the bytes expected.
+// What stopped it is printed.
+[[noreturn]] void BuildInCopy(const MapSource& source, const std::filesystem::path& path,
+                              const BuildOptions& options, const std::vector<uint8_t>& expected) {
+  try {
+    BuildMap(source, path, options);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "stopped: %s\n", error.what());
+    _exit(1);
+  }
+  _exit(ReadFileBytes(path) == expected ? 0 : 1);
+}
+
+// A machine of hundreds of cores has the usual limit of 1,024 open files; a small one may have a
+// lower limit.
+TEST(BuiltMap, AnyNumberOfThreadsGivesTheSameBytesUnderALimitOfOpenFiles) {
+  const TempFolder folder;
+  const MapSource country = GenerateCountry(2'000);
+  BuildOptions options = {.tile_features = 8, .threads = 1};
+  BuildMap(country, folder.Native("one.fdb"), options);
+  const std::vector<uint8_t> one = ReadFileBytes(folder.Native("one.fdb"));
+  const struct {
+    int threads;
+    rlim_t files;
+  } cases[] = {{200, 1024}, {7, 40}, {130, 1024}, {16, 30}};
+  for (const auto& c : cases) {
+    options.threads = c.threads;
+    EXPECT_EXIT(
+        (LimitOpenFilesTo(c.files), BuildInCopy(country, folder.Native("many.fdb"), options, one)),
+        testing::ExitedWithCode(0), "")
+        << c.threads << " threads under a limit of " << c.files;
+  }
+}
+
+// Where the system starts fewer threads than asked for, or none, those it starts do the work.
+TEST(BuiltMap, FewerThreadsThanAskedForGiveTheSameBytes) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may take the user that the limit binds";
+  const TempFolder folder;
+  const MapSource country = GenerateCountry(2'000);
+  BuildOptions options = {.tile_features = 8, .threads = 1};
+  BuildMap(country, folder.Native("one.fdb"), options);
+  const std::vector<uint8_t> one = ReadFileBytes(folder.Native("one.fdb"));
+  options.threads = 16;
+  for (const int started : {0, 2}) {
+    // A new name each time: whether an old file may be replaced is asked as the child's user
+    // without its rights, to whom the folders above are closed.
+    const std::filesystem::path path = folder.Native("on-" + std::to_string(started) + ".fdb");
+    EXPECT_EXIT((LimitThreadsTo(started), BuildInCopy(country, path, options, one)),
+                testing::ExitedWithCode(0), "")
+        << started << " threads started";
+  }
+}
+
+// Each limit of open files, from none left over upwards, is told to be too low and leaves the old
+// map as it was, until from one limit on the map comes out as ever: on one thread at first, on more
+// as the limit rises.
+TEST(BuiltMap, ALimitOfOpenFilesTooLowToBuildIsNamed) {
+  constexpr int NAMED_THE_LIMIT = 7;
+  const TempFolder folder;
+  // A grid of streets, quick to build, that small tiles cut into many.
+  MapSketch sketch;
+  for (int x = 0; x < 20; ++x) {
+    for (int y = 0; y < 20; ++y) {
+      sketch.Road({{x * 50.0, y * 50.0}, {x * 50.0 + 50, y * 50.0}});
+      sketch.Road({{x * 50.0, y * 50.0}, {x * 50.0, y * 50.0 + 50}});
+    }
+  }
+  const MapSource town = sketch.Finish();
+  const auto sweep = [&](const std::string& name, BuildOptions options, int threads) {
+    options.threads = 1;
+    BuildMap(town, folder.Native("one-" + name), options);
+    const std::vector<uint8_t> one = ReadFileBytes(folder.Native("one-" + name));
+    options.threads = threads;
+    const std::string old_map = "the map that was there";
+    std::optional<rlim_t> first_built;
+    // Each thread takes a scratch store, which keeps two files open.
+    for (rlim_t more = 0; !first_built || more < *first_built + 2 * options.threads; ++more) {
+      ASSERT_LT(more, 40u) << name << " never built";
+      WriteFileText(folder.Native(name), old_map);
+      const auto build = [&] {
+        const rlim_t files = FirstFreeNumber() + more;
+        LimitOpenFilesTo(files);
+        try {
+          BuildMap(town, folder.Native(name), options);
+        } catch (const std::runtime_error& error) {
+          const std::string told = error.what();
+          // Reading the map back takes a file of its own.
+          LimitOpenFilesTo(RLIM_INFINITY);
+          const bool kept = ReadFileText(folder.Native(name)) == old_map;
+          std::fprintf(stderr, "%s: %s\n", kept ? "kept" : "lost", told.c_str());
+          _exit(kept && told.find("(ulimit -n) is " + std::to_string(files)) != std::string::npos
+                    ? NAMED_THE_LIMIT
+                    : 1);
+        }
+        _exit(ReadFileBytes(folder.Native(name)) == one ? 0 : 1);
+      };
+      EXPECT_EXIT(
+          build(),
+          [&](int status) {
+            const bool built = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            if (built && !first_built) first_built = more;
+            return built ||
+                   (!first_built && WIFEXITED(status) && WEXITSTATUS(status) == NAMED_THE_LIMIT);
+          },
+          "")
+          << name << " with " << more << " files to spare";
+    }
+  };
+  sweep("town.fdb", {.tile_features = 8}, 4);
+  sweep("paged.dtb", {.tile_features = 8}, 1);
+  sweep("linked.fdb", {.tile_features = 8, .compact_tiles = false}, 1);
 }
 
 TEST(BuiltMap, BuildingAgainGivesTheSameBytes) {

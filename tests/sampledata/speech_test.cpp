@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 
 #include "foundation/core/byte_order.h"
+#include "support/run_tool.h"
 #include "support/temp_folder.h"
 
 namespace tarnwick {
@@ -29,9 +32,10 @@ std::vector<std::string> PromptNames() {
 // The samples that sox decodes from a file of the given format.
 std::vector<int16_t> Decode(const std::string& format, const fs::path& file) {
   const TempFolder folder;
-  const std::string command = "sox -V1 " + format + " '" + file.string() + "' -t s16 '" +
-                              folder.Native("samples").string() + "'";
-  EXPECT_EQ(std::system(command.c_str()), 0);
+  std::vector<std::string> command = {"sox", "-V1"};
+  std::ranges::copy(Words(format), std::back_inserter(command));
+  command.insert(command.end(), {file, "-t", "s16", folder.Native("samples")});
+  EXPECT_TRUE(RunTool(command));
   const std::vector<uint8_t> bytes = ReadFileBytes(folder.Native("samples"));
   std::vector<int16_t> samples;
   for (size_t i = 0; i < bytes.size(); i += 2) samples.push_back(LoadLe<int16_t>(&bytes[i]));

@@ -19,7 +19,9 @@ struct BuildOptions {
   bool rasters = false;
   // The projection, bounds aside. Without one, the builder fits a cone to the source.
   std::optional<ProjectionValues> cone;
-  // How many threads share the work; 0 takes one for each core that the process may use.
+  // How many threads share the work; 0 takes one for each core that the process may use. Compact
+  // tiles take a scratch store for each thread, so fewer share it where the limit of open files
+  // leaves no room for so many.
   int threads = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "mapbuilder/layer_writer.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -12,6 +13,10 @@
 
 namespace tarnwick {
 namespace {
+
+// Tiles differ much in the work they take, so each thread may be several tiles ahead of the one
+// that is written to the map, each in a scratch store of its own.
+constexpr size_t SCRATCH_STORES_PER_THREAD = 4;
 
 template <typename Feature>
 CTriangleArray Fill(const Feature& feature, const SourcePolygon& polygon,
@@ -48,12 +53,17 @@ void LayerWriter::WriteTiles(int layer, const std::vector<PlannedTile<Shape>>& t
   }
   // Linked tiles are made in the map's store itself, which one thread alone may use. Of the others,
   // the tiles that are on their way each have a scratch store, which only one thread uses at a
-  // time.
+  // time. One thread finishes a tile before it begins the next.
   const int threads = options_.compact_tiles ? ThreadsFor(options_) : 1;
+  const size_t on_their_way =
+      threads > 1 ? SCRATCH_STORES_PER_THREAD * static_cast<size_t>(threads) : 1;
+  const std::span<const ObjectRef<CStore>> scratch =
+      options_.compact_tiles ? scratch_.Take(std::min(tiles.size(), on_their_way))
+                             : std::span<const ObjectRef<CStore>>();
   const auto make = [&](size_t i) {
     const PlannedTile<Shape>& tile = tiles[i];
     auto draft = std::make_unique<Table>();
-    draft->Create(options_.compact_tiles ? scratch_[i % scratch_.size()] : map_.GetStore(),
+    draft->Create(options_.compact_tiles ? scratch[i % scratch.size()] : map_.GetStore(),
                   /*compact=*/false, TileGrid::Over(tile.cell.Bounds()));
     int32_t number = first_numbers[i];
     bool fits = true;
@@ -67,8 +77,7 @@ void LayerWriter::WriteTiles(int layer, const std::vector<PlannedTile<Shape>>& t
     // Sorting the vertices and renumbering the features for them is done here, on the threads;
     // copying the compact table into the map then comes to the same bytes.
     auto compact = std::make_unique<Table>();
-    compact->Create(scratch_[i % scratch_.size()], /*compact=*/true,
-                    draft->GetGrid().GetTileGrid());
+    compact->Create(scratch[i % scratch.size()], /*compact=*/true, draft->GetGrid().GetTileGrid());
     compact->CopyFrom(*draft);
     draft->Destroy();
     return compact;
@@ -78,7 +87,7 @@ void LayerWriter::WriteTiles(int layer, const std::vector<PlannedTile<Shape>>& t
     for (const TilePart<Shape>& part : tiles[i].parts) file(part, number++);
     FinishTile(layer, tiles[i].cell, *draft);
   };
-  MakeInOrder<std::unique_ptr<Table>>(threads, tiles.size(), scratch_.size(), make, take);
+  MakeInOrder<std::unique_ptr<Table>>(threads, tiles.size(), scratch.size(), make, take);
 }
 
 void LayerWriter::FinishTile(int layer, const QuadCell& cell, CFeatureTable& draft) {

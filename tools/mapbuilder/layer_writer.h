@@ -2,10 +2,9 @@
 // the place index.
 #pragma once
 
-#include <span>
-
 #include "mapbuilder/place_index.h"
 #include "mapbuilder/road_plan.h"
+#include "mapbuilder/scratch_stores.h"
 #include "mapdb/map_database.h"
 
 namespace tarnwick {
@@ -15,10 +14,10 @@ namespace tarnwick {
 class LayerWriter {
  public:
   // Compact tiles are put together in the `scratch` stores, which keep nothing. As many tiles as
-  // there are stores may be on their way at once.
-  LayerWriter(CMapDatabase& map, const CMapProjection& projection,
-              std::span<const ObjectRef<CStore>> scratch, PlaceIndex& places,
-              const BuildOptions& options)
+  // there are stores may be on their way at once. options.threads is not 0, and for compact tiles
+  // no more than scratch.Most().
+  LayerWriter(CMapDatabase& map, const CMapProjection& projection, ScratchStores& scratch,
+              PlaceIndex& places, const BuildOptions& options)
       : map_(map), projection_(projection), scratch_(scratch), places_(places), options_(options) {}
 
   void WriteAreas(const MapSource& source);
@@ -46,7 +45,7 @@ class LayerWriter {
 
   CMapDatabase& map_;
   const CMapProjection& projection_;
-  std::span<const ObjectRef<CStore>> scratch_;
+  ScratchStores& scratch_;
   PlaceIndex& places_;
   const BuildOptions& options_;
 };

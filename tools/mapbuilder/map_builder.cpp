@@ -1,60 +1,52 @@
 #include "mapbuilder/map_builder.h"
 
 #include <algorithm>
-#include <memory>
-#include <span>
-#include <vector>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
 
 #include "export/cut/area_rasters.h"
 #include "foundation/core/math.h"
 #include "foundation/io/file_replacement.h"
 #include "foundation/store/container_file.h"
-#include "foundation/store/store_file.h"
 #include "mapbuilder/layer_writer.h"
 #include "mapbuilder/map_frame.h"
 #include "mapbuilder/network_writer.h"
+#include "mapbuilder/scratch_stores.h"
 #include "mapbuilder/source_check.h"
 #include "mapbuilder/work_sharing.h"
 #include "mapdb/map_file.h"
+#include "platform/process.h"
 #include "platform/system_path.h"
 
 namespace tarnwick {
 namespace {
 
 constexpr int32_t PAGE_SIZE = 8192;
-// A tile's draft has a dozen short streams, each of which begins by clearing a page.
-constexpr int32_t SCRATCH_PAGE_SIZE = 2048;
-// Tiles differ much in the work they take, so each thread may be several tiles ahead of the one
-// that is written to the map, each in a scratch store of its own.
-constexpr int SCRATCH_STORES_PER_THREAD = 4;
 constexpr int32_t BLOCK_SIZE = 8192;
-constexpr int32_t CACHE_BYTES = 16 * 1024 * 1024;
+// A packed map's container is written beside it while its store is still open: the work file,
+// and the stream that writes it.
+constexpr int64_t CONTAINER_FILES = 2;
 // Without a view in the source, the map opens about this many pixels wide.
 constexpr int32_t OVERVIEW_PIXELS = 512;
 
-void RequireWritten(bool written, const String& path) {
-  if (!written) throw std::runtime_error("cannot write " + ToSystemPath(path));
+// How many scratch stores the limit of open files leaves room for beside the map's own files.
+// Throws std::runtime_error, naming the limit, where that leaves too little for the build.
+size_t ScratchRoom(const String& destination, MapFileKind kind, bool scratch_needed) {
+  const std::optional<OsOpenFiles> files = OsCountOpenFiles();
+  if (!files) return SIZE_MAX;
+  const int64_t map_files =
+      WorkStore::STORE_FILES + (kind == MapFileKind::PACKED ? CONTAINER_FILES : 0);
+  const int64_t spare = files->limit - files->open - map_files;
+  const int64_t least = scratch_needed ? WorkStore::STORE_FILES : 0;
+  if (spare < least) {
+    throw std::runtime_error("cannot write " + ToSystemPath(destination) + ": the build needs " +
+                             std::to_string(files->open + map_files + least) +
+                             " files open at once, and the limit of open files (ulimit -n) is " +
+                             std::to_string(files->limit));
+  }
+  return static_cast<size_t>(spare / WorkStore::STORE_FILES);
 }
-
-// A new store in a file beside the destination, which is deleted unless it takes that one's place.
-class WorkStore {
- public:
-  WorkStore(const String& destination, int32_t page_size) : file_(destination) {
-    RequireWritten(file_.IsReady(), destination);
-    store_ = StoreCreateFile(file_.WorkPath(), CACHE_BYTES, page_size);
-  }
-  ~WorkStore() { StoreClose(store_); }
-
-  const ObjectRef<CStore>& Get() const { return store_; }
-  bool Commit() {
-    StoreClose(store_);
-    return file_.Commit();
-  }
-
- private:
-  FileReplacement file_;
-  ObjectRef<CStore> store_;
-};
 
 void SetDefaultView(const MapSource& source, const CMapProjection& projection, const Rect& bounds,
                     CMapDatabase& map) {
@@ -67,8 +59,8 @@ void SetDefaultView(const MapSource& source, const CMapProjection& projection, c
   }
 }
 
-RoadNumbering FillMap(const MapSource& source, const BuildOptions& options,
-                      std::span<const ObjectRef<CStore>> scratch, CMapDatabase& map) {
+RoadNumbering FillMap(const MapSource& source, const BuildOptions& options, ScratchStores& scratch,
+                      CMapDatabase& map) {
   CMapProjection projection;
   projection.Attach(map);
   PlaceIndex places(source);
@@ -104,25 +96,25 @@ RoadNumbering BuildMap(const MapSource& source, const std::filesystem::path& pat
   CheckSource(source);
   const ProjectionParams frame = FrameSource(source, options.cone);
 
+  const size_t room = ScratchRoom(destination, kind, options.compact_tiles);
   WorkStore store(destination, PAGE_SIZE);
-  const int threads = ThreadsFor(options);
-  std::vector<std::unique_ptr<WorkStore>> scratch_files;
-  std::vector<ObjectRef<CStore>> scratch;
-  const int scratch_count = options.compact_tiles ? SCRATCH_STORES_PER_THREAD * threads : 1;
-  for (int i = 0; i < scratch_count; ++i) {
-    scratch_files.push_back(std::make_unique<WorkStore>(destination, SCRATCH_PAGE_SIZE));
-    scratch.push_back(scratch_files.back()->Get());
+  ScratchStores scratch(destination, room);
+  // Each thread that puts compact tiles together does so in a scratch store of its own.
+  BuildOptions shared = options;
+  shared.threads = ThreadsFor(options);
+  if (options.compact_tiles) {
+    shared.threads = static_cast<int>(std::min<size_t>(shared.threads, room));
   }
   CMapDatabase map;
   map.Create(store.Get(), frame, /*compact=*/false);
   store.Get()->SetRoot(map.Address());
-  RoadNumbering numbering = FillMap(source, options, scratch, map);
+  RoadNumbering numbering = FillMap(source, shared, scratch, map);
   const int32_t segment_stream = map.GetRoadNetwork().SegmentStream();
   map.Close();
 
   RequireWritten(kind == MapFileKind::PAGED
                      ? store.Commit()
-                     : Pack(store.Get(), segment_stream, destination, threads),
+                     : Pack(store.Get(), segment_stream, destination, shared.threads),
                  destination);
   return numbering;
 }

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "foundation/core/memory.h"
@@ -74,6 +75,14 @@ class WorkQueue {
   bool stopped_ = false;
 };
 
+void MakeAndTakeInTurn(size_t count, const std::function<void(size_t)>& make,
+                       const std::function<void(size_t)>& take) {
+  for (size_t i = 0; i < count; ++i) {
+    make(i);
+    take(i);
+  }
+}
+
 }  // namespace
 
 int ThreadsFor(const BuildOptions& options) {
@@ -86,10 +95,7 @@ int ThreadsFor(const BuildOptions& options) {
 void ShareWork(int threads, size_t count, size_t ahead, const std::function<void(size_t)>& make,
                const std::function<void(size_t)>& take) {
   if (threads <= 1 || count <= 1) {
-    for (size_t i = 0; i < count; ++i) {
-      make(i);
-      take(i);
-    }
+    MakeAndTakeInTurn(count, make, take);
     return;
   }
   WorkQueue queue(count, ahead, make);
@@ -101,12 +107,22 @@ void ShareWork(int threads, size_t count, size_t ahead, const std::function<void
   };
   const Stopper stopper{queue};
   for (size_t thread = 0; thread < std::min<size_t>(threads, count); ++thread) {
-    makers.emplace_back([&queue] {
-      // The makers allocate much and all at once, which the heap's one lock would make them do in
-      // turn.
-      const ThreadBlockCache cache;
-      queue.Make();
-    });
+    // Where the system refuses another thread (a limit of processes, or of memory for their
+    // stacks), those that it started share the work.
+    try {
+      makers.emplace_back([&queue] {
+        // The makers allocate much and all at once, which the heap's one lock would make them do
+        // in turn.
+        const ThreadBlockCache cache;
+        queue.Make();
+      });
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
+  if (makers.empty()) {
+    MakeAndTakeInTurn(count, make, take);
+    return;
   }
   for (size_t i = 0; i < count; ++i) {
     queue.AwaitMade(i);

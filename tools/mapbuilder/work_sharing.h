@@ -18,8 +18,9 @@ int ThreadsFor(const BuildOptions& options);
 
 // Calls make(i) for each i below `count` on `threads` threads of its own, which take the indices in
 // ascending order, and take(i) on the calling thread in ascending order, each once make(i) has
-// returned. No more than `ahead` indices are made before they are taken. With one thread all of it
-// happens on the calling thread, make(i) then take(i).
+// returned. No more than `ahead` indices are made before they are taken. Where the system starts
+// fewer threads, those share the work. With one thread, or none started, all of it happens on the
+// calling thread, make(i) then take(i).
 void ShareWork(int threads, size_t count, size_t ahead, const std::function<void(size_t)>& make,
                const std::function<void(size_t)>& take);
 

@@ -79,6 +79,8 @@ bool CBlockWriter::WriteFile(CStream& source, int32_t block_size, CBlockProgress
   MarkMethods();
   output.SetSize(0);
   WriteHeaderAndTables(output);
+  // A thread without a block of its own would only hold its buffers.
+  threads = static_cast<int>(std::min<int64_t>(threads, block_count_));
   if (!(threads > 1 ? WriteBlocksOnThreads(source, progress, output, threads)
                     : WriteBlocks(source, progress, output))) {
     return false;

@@ -29,7 +29,8 @@ class CBlockWriter : public CObject {
 
   // Replaces what `output` holds. The block size is a power of two up to 65536; `progress` may be
   // null. False when cancelled, which leaves the output unfinished. With more than one thread,
-  // blocks are coded on that many threads of their own at once, to the same bytes.
+  // blocks are coded on that many threads of their own at once (no more than there are blocks), to
+  // the same bytes.
   bool WriteFile(CStream& source, int32_t block_size, CBlockProgress* progress, CStream& output,
                  int threads = 1);
 
