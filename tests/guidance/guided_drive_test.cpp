@@ -31,8 +31,8 @@ class Guide : public CGuidanceListener {
   }
   virtual ~Guide() = default;
 
-  std::optional<GuideFlags> See(const VehicleState& vehicle) {
-    const auto flags = engine.Update(vehicle.position, vehicle.course);
+  std::optional<GuideFlags> See(const VehicleState& vehicle, bool moving = true) {
+    const auto flags = engine.Update(vehicle.position, vehicle.course, moving);
     if (flags.value_or(0) & GUIDE_REROUTED) ++routes;
     if (flags.value_or(0) & GUIDE_STEP_CHANGED) model->SetStep(engine.GetNextStep());
     if (flags.value_or(0) & GUIDE_ON_ROUTE) model->Update(engine.GetMatch(), vehicle.speed);
@@ -212,6 +212,65 @@ TEST(GuidanceOnHighways, WarnsSoonerAndMovesAnArrivalOffAFootpath) {
   EXPECT_THAT(guide.spoken, ElementsAre());
   guide.See({map.At(737, 0), EAST, 361});
   EXPECT_THAT(guide.spoken, ElementsAre("WithinAWhile RightMiddleTurn"));
+}
+
+// The route turns north onto the road of its arrival. A road that runs east begins 20 m beside the
+// arrival; the vehicle was last seen driving east, 224 m before it, when its fix was lost.
+TEST(GuidanceAfterALostFix, KeepsAVehicleOnItsRouteAtAndNearItsArrivalButNotOnAnotherRoad) {
+  MapSketch sketch;
+  sketch.Road({{0, 0}, {300, 0}});
+  sketch.Road({{300, 0}, {300, -300}});
+  sketch.Road({{320, -200}, {600, -200}, {600, 100}, {0, 100}, {0, 0}});
+  const TestMap map(sketch);
+  const OpenDocument document(map);
+  document->SetArrival(document.OnRoad(map.At(300, -200)));
+  const Point arrival = document->GetArrival().GetPoint();
+  enum Outcome { ARRIVED, ON_ROUTE, NOTHING, NEW_ROUTE };
+  const struct {
+    Metres at;
+    double course;  // the one before the loss where the vehicle stands
+    bool moving;
+    Outcome outcome;
+  } cases[] = {
+      {{300, -200}, EAST, false, ARRIVED},
+      {{303, -203}, EAST, false, ARRIVED},
+      {{300, -100}, EAST, false, ON_ROUTE},
+      {{300, -200.1}, NORTH, true, ARRIVED},  // the rounding of a fix
+      {{300, -230}, NORTH, true, ARRIVED},
+      {{300, -231}, NORTH, true, NEW_ROUTE},
+      {{400, -200}, EAST, true, NEW_ROUTE},  // a wrong turn
+      {{400, -200}, EAST, false, NOTHING},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y << (c.moving ? " moving" : ""));
+    Guide guide(document);
+    ASSERT_TRUE(guide.See({map.At(100, 0), EAST, 100}).value() & GUIDE_REROUTED);
+    ASSERT_EQ(guide.See({map.At(200, 0), EAST, 100}), GUIDE_ON_ROUTE);
+    const Point last_match = guide.engine.GetMatch().location.point;
+    const auto flags =
+        guide.See({map.At(c.at.x, c.at.y), c.course, c.moving ? 100.0 : 0}, c.moving);
+    const Point matched = guide.engine.GetMatch().location.point;
+    switch (c.outcome) {
+      case ARRIVED:
+        EXPECT_TRUE(flags.value_or(0) & GUIDE_ON_ROUTE);
+        EXPECT_EQ(matched, arrival);
+        EXPECT_TRUE(guide.HasArrived());
+        break;
+      case ON_ROUTE:
+        EXPECT_TRUE(flags.value_or(0) & GUIDE_ON_ROUTE);
+        EXPECT_EQ(matched, map.At(c.at.x, c.at.y));
+        EXPECT_FALSE(guide.HasArrived());
+        break;
+      case NOTHING:
+        EXPECT_EQ(flags, std::nullopt);
+        EXPECT_EQ(matched, last_match);
+        // Once it drives on, its new course takes it off the route.
+        EXPECT_TRUE(guide.See({map.At(c.at.x + 20, c.at.y), EAST, 100}).value() & GUIDE_REROUTED);
+        break;
+      case NEW_ROUTE: EXPECT_TRUE(flags.value_or(0) & (GUIDE_REROUTED | GUIDE_NO_PATH)); break;
+    }
+    EXPECT_EQ(document->GetArrival().GetPoint(), arrival);
+  }
 }
 
 TEST(GuidanceInTheDemonstration, SpeaksTheArrivalOfEveryLapAlsoWhenItComesJustAfterATurn) {

@@ -36,12 +36,17 @@ void CGuidanceEngine::Reset() {
   if (document_) document_->SetRoute(nullptr);
 }
 
-std::optional<GuideFlags> CGuidanceEngine::Update(Point position, double heading) {
+std::optional<GuideFlags> CGuidanceEngine::Update(Point position, double heading, bool moving) {
   if (!document_ || !document_->IsOpen() || !document_->HasArrival()) return std::nullopt;
-  if (const auto flags = MatchToRoute(position, heading)) return flags;
-  if (!match_.HasElement()) return std::nullopt;
-  const auto road =
-      route_matcher_.FindNearestRoutePiece(document_->GetMapDatabase(), position, heading);
+  // The course that a standing vehicle kept may be that of a road that it left while its fix was
+  // lost, so only the route's own pieces can tell where it stands.
+  const bool standing = !moving && match_.HasElement();
+  if (!standing) {
+    if (const auto flags = MatchToRoute(position, heading)) return flags;
+    if (!match_.HasElement()) return std::nullopt;
+  }
+  const auto road = route_matcher_.FindNearestRoutePiece(
+      document_->GetMapDatabase(), position, standing ? std::nullopt : std::optional(heading));
   return road ? FollowRoute(*road) : std::nullopt;
 }
 
@@ -56,9 +61,18 @@ std::optional<GuideFlags> CGuidanceEngine::MatchToRoute(Point position, double h
 }
 
 std::optional<GuideFlags> CGuidanceEngine::FollowRoute(const RoadMatch& road) {
-  const std::optional<int32_t> element = IsOnRouteAhead(road.location);
-  if (!element) return std::nullopt;
-  match_ = {MATCH_ON_ROUTE, *element, road.location, road.bearing};
+  RoadLocation location = road.location;
+  std::optional<int32_t> element = IsOnRouteAhead(location);
+  if (!element) {
+    // The rounding of a fix, or its scatter, may show a vehicle that has come to its arrival a
+    // little beyond it.
+    const std::optional<RoadLocation> arrival = route_index_.NearArrival(location);
+    if (!arrival) return std::nullopt;
+    location = *arrival;
+    element = IsOnRouteAhead(location);
+    if (!element) return std::nullopt;
+  }
+  match_ = {MATCH_ON_ROUTE, *element, location, road.bearing};
   return AdvanceStep() ? GUIDE_ON_ROUTE | GUIDE_STEP_CHANGED : GUIDE_ON_ROUTE;
 }
 
