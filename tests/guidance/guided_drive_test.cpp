@@ -214,17 +214,29 @@ TEST(GuidanceOnHighways, WarnsSoonerAndMovesAnArrivalOffAFootpath) {
   EXPECT_THAT(guide.spoken, ElementsAre("WithinAWhile RightMiddleTurn"));
 }
 
-// The route turns north onto the road of its arrival. A road that runs east begins 20 m beside the
-// arrival; the vehicle was last seen driving east, 224 m before it, when its fix was lost.
-TEST(GuidanceAfterALostFix, KeepsAVehicleOnItsRouteAtAndNearItsArrivalButNotOnAnotherRoad) {
-  MapSketch sketch;
-  sketch.Road({{0, 0}, {300, 0}});
-  sketch.Road({{300, 0}, {300, -300}});
-  sketch.Road({{320, -200}, {600, -200}, {600, 100}, {0, 100}, {0, 0}});
-  const TestMap map(sketch);
-  const OpenDocument document(map);
-  document->SetArrival(document.OnRoad(map.At(300, -200)));
-  const Point arrival = document->GetArrival().GetPoint();
+// The route turns north onto the road of its arrival, which ends 10 m after it. A road that runs
+// east begins 20 m beside the arrival.
+class NearTheArrival : public testing::Test {
+ protected:
+  static MapSketch Sketch() {
+    MapSketch sketch;
+    sketch.Road({{0, 0}, {300, 0}});
+    sketch.Road({{300, 0}, {300, -300}});
+    sketch.Road({{320, -200}, {600, -200}, {600, 100}, {0, 100}, {0, 0}});
+    return sketch;
+  }
+  Point At(Metres place) const { return map.At(place.x, place.y); }
+
+  TestMap map{Sketch()};
+  OpenDocument document{map};
+  const Point arrival = [this] {
+    document->SetArrival(document.OnRoad(At({300, -200})));
+    return document->GetArrival().GetPoint();
+  }();
+};
+
+// The vehicle was last seen driving east, 224 m before the arrival, when its fix was lost.
+TEST_F(NearTheArrival, AVehicleStaysOnItsRouteAfterALostFixButNotOnAnotherRoad) {
   enum Outcome { ARRIVED, ON_ROUTE, NOTHING, NEW_ROUTE };
   const struct {
     Metres at;
@@ -258,18 +270,42 @@ TEST(GuidanceAfterALostFix, KeepsAVehicleOnItsRouteAtAndNearItsArrivalButNotOnAn
         break;
       case ON_ROUTE:
         EXPECT_TRUE(flags.value_or(0) & GUIDE_ON_ROUTE);
-        EXPECT_EQ(matched, map.At(c.at.x, c.at.y));
+        EXPECT_EQ(matched, At(c.at));
         EXPECT_FALSE(guide.HasArrived());
         break;
       case NOTHING:
         EXPECT_EQ(flags, std::nullopt);
         EXPECT_EQ(matched, last_match);
         // Once it drives on, its new course takes it off the route.
-        EXPECT_TRUE(guide.See({map.At(c.at.x + 20, c.at.y), EAST, 100}).value() & GUIDE_REROUTED);
+        EXPECT_TRUE(guide.See({At({c.at.x + 20, c.at.y}), EAST, 100}).value() & GUIDE_REROUTED);
         break;
       case NEW_ROUTE: EXPECT_TRUE(flags.value_or(0) & (GUIDE_REROUTED | GUIDE_NO_PATH)); break;
     }
     EXPECT_EQ(document->GetArrival().GetPoint(), arrival);
+  }
+}
+
+// First seen a little beyond its arrival, the vehicle has arrived; farther on, a new route has to
+// take it back, and there is none from this road's end.
+TEST_F(NearTheArrival, AVehicleFirstSeenJustBeyondItIsThere) {
+  const struct {
+    double y;
+    GuideFlags flags;
+  } cases[] = {
+      {-200.1, GUIDE_ON_ROUTE | GUIDE_STEP_CHANGED | GUIDE_REROUTED},
+      {-229, GUIDE_ON_ROUTE | GUIDE_STEP_CHANGED | GUIDE_REROUTED},
+      {-231, GUIDE_NO_PATH},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.y);
+    Guide guide(document);
+    EXPECT_EQ(guide.See({At({300, c.y}), NORTH, 100}), c.flags);
+    if (c.flags == GUIDE_NO_PATH) continue;
+    EXPECT_EQ(guide.engine.GetMatch().location.point, arrival);
+    EXPECT_EQ(document->GetDeparture().GetPoint(), arrival);
+    EXPECT_TRUE(guide.HasArrived());
+    EXPECT_EQ(guide.See({At({300, c.y - 0.5}), NORTH, 100}), GUIDE_ON_ROUTE);
+    EXPECT_EQ(guide.routes, 1);
   }
 }
 

@@ -1,8 +1,10 @@
 #include "engine/guidance/guidance_engine.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
+#include "engine/geometry/angles.h"
 #include "engine/preferences/preferences.h"
 #include "engine/road_sheet/road_sheet_builder.h"
 #include "engine/routing/position_entries.h"
@@ -92,9 +94,10 @@ bool CGuidanceEngine::IsOffRoute(Point point) const {
 
 GuideFlags CGuidanceEngine::Reroute(const RoadMatch& road) {
   ResnapArrival();
+  const RoadLocation from = ArrivalJustPassed(road).value_or(road.location);
   ObjectRef<CRouteResult> route;
   const bool finished = document_->GetRouteCalculator().ComputeFromPoint(
-      road.location, document_->GetArrival(), CurrentRouteOptions(), route);
+      from, document_->GetArrival(), CurrentRouteOptions(), route);
   document_->SetRoute(route);
   if (!route) {
     match_ = {finished ? MATCH_NO_PATH : MATCH_NOT_ON_ROAD, GuidanceMatch::NO_ELEMENT,
@@ -104,9 +107,25 @@ GuideFlags CGuidanceEngine::Reroute(const RoadMatch& road) {
   }
   document_->SetDeparture(route->departure);
   route_index_.Build(document_->GetMapDatabase(), *route);
-  match_ = {MATCH_ON_ROUTE, 0, road.location, road.bearing};
+  match_ = {MATCH_ON_ROUTE, 0, from, road.bearing};
   UpdateNextStep();
   return GUIDE_ON_ROUTE | GUIDE_STEP_CHANGED | GUIDE_REROUTED;
+}
+
+// A vehicle seen on the arrival's road a little beyond the arrival, by the rounding or the scatter
+// of its fix, has come to it: a route from where it is seen would send it round the block to come
+// back, or find no way back at all.
+std::optional<RoadLocation> CGuidanceEngine::ArrivalJustPassed(const RoadMatch& road) const {
+  const NetworkPosition arrival = document_->GetArrival();
+  const RoadLocation& seen = road.location;
+  if (arrival.at_node || std::abs(seen.segment) != std::abs(arrival.location.segment) ||
+      seen.point == arrival.GetPoint() ||
+      PointDistance(seen.point, arrival.GetPoint()) > MATCH_RADIUS ||
+      AngleBetween(Bearing(seen.point, arrival.GetPoint()), road.bearing) <= PI / 2) {
+    return std::nullopt;
+  }
+  if (seen.segment == arrival.location.segment) return arrival.location;
+  return RoadAccessor(document_->GetMapDatabase()).ReversePosition(arrival.location);
 }
 
 // The arrival may have been chosen for a pedestrian, on a path that no car can enter.

@@ -21,7 +21,8 @@ inline constexpr GuideFlags GUIDE_OFF_ROAD = 16;  // the user cancelled the calc
 
 // Follows a vehicle along the document's route, only ever forward, and keeps the next manoeuvre
 // current. When the vehicle is seen on another road, 40 m or more from where it was last on the
-// route, the engine calculates a new route from there to the document's arrival.
+// route, the engine calculates a new route from there to the document's arrival. A vehicle seen
+// on the arrival's road a little beyond the arrival, no farther than the matchers look, is there.
 class CGuidanceEngine : public CObject {
  public:
   // A drive along the document's route, such as the demonstration, keeps the route, and leaves it
@@ -48,6 +49,7 @@ class CGuidanceEngine : public CObject {
   std::optional<int32_t> IsOnRouteAhead(const RoadLocation& location) const;
   bool IsOffRoute(Point point) const;
   GuideFlags Reroute(const RoadMatch& road);
+  std::optional<RoadLocation> ArrivalJustPassed(const RoadMatch& road) const;
   void ResnapArrival();
   bool AdvanceStep();
   void UpdateNextStep();
