@@ -18,10 +18,13 @@ OsFileHandle OpenExclusively(const String& path, int flags, bool sequential) {
   Descriptor file(
       open(ToSystemPath(path).c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, DEFFILEMODE));
   struct stat status;
-  if (!file.IsOpen() || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-      !file.Claim()) {
+  if (!file.IsOpen() || fstat(file.Get(), &status) != 0) return INVALID_FILE_HANDLE;
+  if (!S_ISREG(status.st_mode)) {
+    // The system opened it, so the reason would be whatever an earlier call left behind.
+    errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
     return INVALID_FILE_HANDLE;
   }
+  if (!file.Claim()) return INVALID_FILE_HANDLE;
   posix_fadvise(file.Get(), 0, 0, sequential ? POSIX_FADV_SEQUENTIAL : POSIX_FADV_RANDOM);
   return file.Release();
 }
@@ -44,6 +47,8 @@ OsFileHandle OsCreateFile(const String& path, bool sequential) {
 OsFileHandle OsOpenFile(const String& path, bool sequential, bool read_only) {
   return OpenExclusively(path, read_only ? O_RDONLY : O_RDWR, sequential);
 }
+
+bool OsOpenFoundFileInUse() { return errno == EWOULDBLOCK; }
 
 bool OsCloseFile(OsFileHandle file) { return close(file) == 0; }
 

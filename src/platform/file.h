@@ -21,6 +21,9 @@ OsFileHandle OsCreateFile(const String& path, bool sequential);
 // Opens an existing ordinary file; folders, pipes and devices are refused.
 OsFileHandle OsOpenFile(const String& path, bool sequential, bool read_only);
 
+// After OsCreateFile or OsOpenFile failed: whether another opener holding the file was the reason.
+bool OsOpenFoundFileInUse();
+
 bool OsCloseFile(OsFileHandle file);
 
 std::optional<int64_t> OsGetFileSize(OsFileHandle file);

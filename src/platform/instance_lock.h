@@ -21,9 +21,10 @@ class OsInstanceLock {
   // True, once, when a later start has asked this instance to come to the front. Does not wait.
   bool TakeActivationRequest();
 
- private:
+  // Lets later starts on this screen take the lock.
   void Release();
 
+ private:
   int pipe_ = -1;
 };
 

@@ -27,6 +27,7 @@ bool OsThread::Start(Body body, void* context) {
   sigemptyset(&quit_signals);
   sigaddset(&quit_signals, SIGINT);
   sigaddset(&quit_signals, SIGTERM);
+  sigaddset(&quit_signals, SIGHUP);
   pthread_sigmask(SIG_BLOCK, &quit_signals, &previous);
   pthread_t thread{};
   started_ = pthread_create(&thread, nullptr, &Run, this) == 0;

@@ -15,8 +15,8 @@ class OsThread {
   OsThread& operator=(const OsThread&) = delete;
   ~OsThread() { Join(); }
 
-  // Runs `body(context)` on a new thread, which is deaf to SIGINT and SIGTERM. False when the
-  // system refuses or an earlier thread has not been joined.
+  // Runs `body(context)` on a new thread, which is deaf to SIGINT, SIGTERM and SIGHUP. False when
+  // the system refuses or an earlier thread has not been joined.
   bool Start(Body body, void* context);
 
   // Waits until the body has returned. Does nothing when no thread was started.

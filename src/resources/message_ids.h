@@ -252,8 +252,11 @@ enum MessageId : int {
   MSG_VOLUME = 250,
   MSG_POI_FILE_DAMAGED = 251,
   MSG_POI_FILE_UNAVAILABLE = 252,
+  MSG_ALREADY_RUNNING = 253,
+  MSG_RUNNING_ON_DISPLAY = 254,
+  MSG_MAP_IN_USE = 255,
 };
 
-constexpr int MESSAGE_COUNT = 253;
+constexpr int MESSAGE_COUNT = 256;
 
 }  // namespace tarnwick

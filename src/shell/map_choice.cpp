@@ -23,12 +23,22 @@ bool HasMapFileExtension(const String& path) {
   return StrCompare(PathExtension(path), "fdb", false) == 0;
 }
 
-bool ReadMapFileHeader(const String& path) {
+enum class MapFileCheck { USABLE, IN_USE, NOT_A_MAP };
+
+// A map that another program has open says nothing about its format.
+MapFileCheck ReadMapFileHeader(const String& path) {
   CFileStream file(false);
+  if (!file.Open(path, true, true)) {
+    return OsOpenFoundFileInUse() ? MapFileCheck::IN_USE : MapFileCheck::NOT_A_MAP;
+  }
   std::array<uint8_t, MAP_HEADER_SIZE> header = {};
-  return file.Open(path, true, true) &&
-         file.Read(header.data(), MAP_HEADER_SIZE) == MAP_HEADER_SIZE &&
-         LoadLe<uint32_t>(header.data()) == MAP_FORMAT_VERSION;
+  const bool usable = file.Read(header.data(), MAP_HEADER_SIZE) == MAP_HEADER_SIZE &&
+                      LoadLe<uint32_t>(header.data()) == MAP_FORMAT_VERSION;
+  return usable ? MapFileCheck::USABLE : MapFileCheck::NOT_A_MAP;
+}
+
+MapFileCheck CheckMapFile(const String& path) {
+  return HasMapFileExtension(path) ? ReadMapFileHeader(path) : MapFileCheck::NOT_A_MAP;
 }
 
 }  // namespace
@@ -46,9 +56,7 @@ CStringArray ListMapFiles(const String& folder) {
   return paths;
 }
 
-bool IsUsableMapFile(const String& path) {
-  return HasMapFileExtension(path) && ReadMapFileHeader(path);
-}
+bool IsUsableMapFile(const String& path) { return CheckMapFile(path) == MapFileCheck::USABLE; }
 
 std::optional<String> ChooseMap(const String& current_path) {
   while (true) {
@@ -59,8 +67,11 @@ std::optional<String> ChooseMap(const String& current_path) {
     }
     std::optional<String> path = RunMapChooser(maps);
     if (!path || *path == current_path) return std::nullopt;
-    if (IsUsableMapFile(*path)) return path;
-    ShowMessage(MSG_WRONG_MAP_FORMAT);
+    switch (CheckMapFile(*path)) {
+      case MapFileCheck::USABLE: return path;
+      case MapFileCheck::IN_USE: ShowMessage(MSG_MAP_IN_USE); break;
+      case MapFileCheck::NOT_A_MAP: ShowMessage(MSG_WRONG_MAP_FORMAT); break;
+    }
   }
 }
 

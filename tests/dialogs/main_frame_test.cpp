@@ -1,6 +1,7 @@
 // The whole application on the test desktop.
 #include <gtest/gtest.h>
 
+#include "foundation/io/file_stream.h"
 #include "foundation/locale/coordinate_text.h"
 #include "gui/services/host_services.h"
 #include "shell/frame/menu_command.h"
@@ -211,6 +212,25 @@ TEST_F(MainFrame, OpeningAnotherMapResetsWhatBelongedToTheFirst) {
   EXPECT_EQ(app.Document().GetRotationDegrees(), 0);
   EXPECT_EQ(app.View().GetWidth(), width);
   EXPECT_FALSE(Button(ACTION_EXPORT).IsEnabled() || Button(ACTION_INFORMATION).IsEnabled());
+}
+
+TEST_F(MainFrame, AMapThatAnotherProgramHasOpenIsSaidToBeInUseAndOpensOnceItIsFree) {
+  fs::copy(map.NativePath(), map.Folder().Native("Held.fdb"));
+  {
+    // Within one process as between two, an open file is shared with nobody.
+    CFileStream other_program(false);
+    ASSERT_TRUE(other_program.Open(map.Folder().Path("Held.fdb"), true, true));
+    Press(ACTION_OPEN);
+    ui.Click("Held");
+    ui.Click("OK");
+    EXPECT_TRUE(ui.ShowsMessage(MSG_MAP_IN_USE));
+    ui.SaveScreenshot("map-in-use");
+    ui.Click("OK");
+  }
+  ui.Click("Held");
+  ui.Click("OK");
+  EXPECT_EQ(ui.ModalDepth(), 1);
+  EXPECT_EQ(app.Document().GetPath(), map.Folder().Path("Held.fdb"));
 }
 
 TEST_F(MainFrame, AMapNamedOutsideTheCodePageShowsAMarkForEachCharacterAndOpens) {

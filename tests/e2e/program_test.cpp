@@ -4,16 +4,23 @@
 #include <X11/Xlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <sstream>
 
 #include "dialogs/navigation/navigation_text.h"
 #include "engine/preferences/preferences.h"
+#include "foundation/core/code_page.h"
 #include "foundation/core/fatal.h"
 #include "foundation/locale/built_in_images.h"
+#include "gui/services/progress_dialog.h"
 #include "mapdb/poi/poi_file.h"
 #include "platform/x11_errors.h"
 #include "resources/image_ids.h"
+#include "shell/application.h"
+#include "shell/application_window.h"
 #include "support/graphics/image_file.h"
 #include "support/gui/screen_text.h"
 #include "support/maps/driving_school.h"
@@ -126,6 +133,30 @@ class Program : public testing::Test {
     return files;
   }
 
+  // Every file of the program folder, with its bytes.
+  std::map<fs::path, std::vector<uint8_t>> FolderContents() const {
+    std::map<fs::path, std::vector<uint8_t>> contents;
+    for (const auto& entry : fs::recursive_directory_iterator(map.Folder().Native())) {
+      contents[entry.path()] =
+          entry.is_regular_file() ? ReadFileBytes(entry.path()) : std::vector<uint8_t>{};
+    }
+    return contents;
+  }
+  // A start of the program in the folder, on a display of its own.
+  std::unique_ptr<ChildProcess> StartOn(const XDisplay& display,
+                                        const char* language = "C.UTF-8") const {
+    return display.Start({map.Folder().Native("Tarnwick").string()},
+                         {{"SDL_AUDIODRIVER", "dummy"}, {"LC_ALL", language}});
+  }
+  // The window of that display that shows the text, if one does.
+  static std::optional<XWindow> WindowShowing(const XDisplay& display, const char* text) {
+    for (const XWindow& window : display.Windows()) {
+      const ObjectRef<CCanvas> picture = display.Screenshot(window);
+      if (FindTextOnCanvas(*picture, picture->Surface().Bounds(), FromUtf8(text))) return window;
+    }
+    return std::nullopt;
+  }
+
   const TestMap map{DrivingSchool::Sketch()};
   InstalledProgram program{map.Folder()};
 };
@@ -181,6 +212,246 @@ TEST_F(Program, ASecondStartEndsAtOnceAndAKilledProgramStartsAgain) {
   program.display.RequestClose(program.window);
   program.display.RequestClose(program.window);
   EXPECT_TRUE(program.EndsWith(0));
+}
+
+TEST_F(Program, AStartOnAnotherDisplayWithTheSameFolderOnlySaysThatItRunsThere) {
+  LaunchAndChooseTheMap();
+  ClickARoute();
+  program.Click(ROAD_SHEET_TOGGLE);
+  ASSERT_TRUE(program.WaitForText("North Lane"));
+  const auto contents = FolderContents();
+
+  XDisplay other;
+  const auto second = StartOn(other);
+  std::optional<XWindow> box;
+  ASSERT_TRUE(Eventually([&] {
+    return (box = WindowShowing(other, "already running")).has_value();
+  })) << PrintedText(second->Output());
+  const ObjectRef<CCanvas> picture = other.Screenshot(*box);
+  EXPECT_TRUE(FindTextOnCanvas(*picture, picture->Surface().Bounds(),
+                               FromUtf8("\"" + program.display.Name() + "\".")))
+      << "names the display of the first";
+  if (const char* folder = std::getenv("TARNWICK_SCREENSHOTS")) {
+    WritePng(*picture, fs::path(folder) / "already-running.png");
+  }
+  EXPECT_EQ(other.Windows().size(), 1u);
+  EXPECT_TRUE(second->IsRunning()) << "until the message is closed";
+  other.Key("Return");
+  EXPECT_TRUE(EndsWith(*second, 0));
+  // In the language of the user's environment.
+  const auto german = StartOn(other, "de_DE.UTF-8");
+  EXPECT_TRUE(
+      Eventually([&] { return WindowShowing(other, "Tarnwick läuft bereits").has_value(); }));
+  EXPECT_TRUE(WindowShowing(other, "Es läuft auf dem Bildschirm"));
+  other.Key("Return");
+  EXPECT_TRUE(EndsWith(*german, 0));
+  EXPECT_EQ(FolderContents(), contents);
+
+  // The first goes on, and only its end writes the preferences.
+  program.Click(ROAD_SHEET_TOGGLE);
+  EXPECT_TRUE(Eventually([&] { return !program.FindText("North Lane"); }));
+  ASSERT_TRUE(program.Exit());
+  EXPECT_NE(FolderContents(), contents);
+}
+
+TEST_F(Program, ManyStartsAtOnceOnOtherDisplaysEachEndAndChangeNothing) {
+  constexpr int STARTS_PER_DISPLAY = 6;
+  LaunchAndChooseTheMap();
+  ASSERT_TRUE(program.WaitForText("NO GPS"));
+  const auto contents = FolderContents();
+  XDisplay second_display, third_display;
+  std::vector<std::unique_ptr<ChildProcess>> starts;
+  for (int i = 0; i < STARTS_PER_DISPLAY; ++i) {
+    for (const XDisplay* display : {&second_display, &third_display}) {
+      starts.push_back(StartOn(*display));
+    }
+  }
+  // Each tells the user, unless it found another start of its display still asking, and ends once
+  // its message is closed.
+  int messages = 0;
+  EXPECT_TRUE(Eventually([&] {
+    for (const XDisplay* display : {&second_display, &third_display}) {
+      for (const XWindow& window : display->Windows()) {
+        display->RequestClose(window);
+        ++messages;
+      }
+    }
+    return std::none_of(starts.begin(), starts.end(),
+                        [](auto& start) { return start->IsRunning(); });
+  }));
+  for (auto& start : starts) EXPECT_TRUE(EndsWith(*start, 0));
+  EXPECT_GE(messages, 2);
+  EXPECT_EQ(FolderContents(), contents);
+
+  program.Click("Edit");
+  EXPECT_TRUE(program.WaitForText("Types of POIs...")) << "the first still has its POI file";
+  program.display.Key("Escape");
+  ASSERT_TRUE(program.Exit());
+}
+
+TEST_F(Program, TwoFirstStartsAtOnceOnTwoDisplaysRunOneProgram) {
+  constexpr int ROUNDS = 5;
+  XDisplay other;
+  for (int round = 0; round < ROUNDS; ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    const auto here = StartOn(program.display);
+    const auto there = StartOn(other);
+    // Each start shows one window: the map chooser of the one that runs, or the message.
+    int running = 0, told = 0;
+    ASSERT_TRUE(Eventually([&] {
+      running = told = 0;
+      for (const XDisplay* display : {&program.display, &other}) {
+        if (WindowShowing(*display, "already running")) {
+          ++told;
+        } else if (WindowShowing(*display, "Maps")) {
+          ++running;
+        }
+      }
+      return running + told == 2;
+    }));
+    EXPECT_EQ(running, 1);
+    EXPECT_EQ(told, 1);
+    for (const auto* start : {&here, &there}) (*start)->Signal(SIGTERM);
+    EXPECT_TRUE(EndsWith(*here, 0));
+    EXPECT_TRUE(EndsWith(*there, 0));
+  }
+}
+
+TEST_F(Program, AStartJustAfterTheEndOfTheProgramOfAnotherDisplayRunsAsUsual) {
+  for (const int signal : {SIGKILL, SIGTERM}) {
+    LaunchAndChooseTheMap();
+    ASSERT_TRUE(program.WaitForText("NO GPS"));
+    program.process->Signal(signal);
+    program.process->WaitForExit();
+
+    XDisplay other;
+    const auto next = StartOn(other);
+    other.WaitForWindow("Korvane Tarnwick 2.2");
+    EXPECT_FALSE(WindowShowing(other, "already running"));
+    next->Signal(SIGTERM);
+    EXPECT_TRUE(EndsWith(*next, 0));
+  }
+}
+
+TEST_F(Program, ClosingItsTerminalSavesAsSigtermDoes) {
+  constexpr int CLEAN_FLAG_OFFSET = 24;
+  const fs::path state_file = fs::path(map.NativePath()).replace_extension(".fds");
+  const fs::path preferences = map.Folder().Native("prefs.bin");
+  const fs::path poi_backup = map.Folder().Native("PPOIs.bkp");
+  LaunchAndChooseTheMap();
+  ClickARoute();
+  ASSERT_TRUE(program.Exit());
+
+  // Each run zooms in, so that what it saved is told from what the run before saved.
+  const struct {
+    const char* where;
+    std::function<void()> go_there;
+  } places[] = {
+      {"at rest", [] {}},
+      {"in a dialog",
+       [&] {
+         program.Click("Help");
+         program.Click("About...");
+         ASSERT_TRUE(program.WaitForText("OK"));
+       }},
+  };
+  // The terminal is that of a session whose leader is the program, as a terminal window starts it.
+  enum class Ending { SIGTERM_SENT, SIGHUP_SENT, TERMINAL_CLOSED };
+  for (const Ending ending : {Ending::SIGTERM_SENT, Ending::SIGHUP_SENT, Ending::TERMINAL_CLOSED}) {
+    for (const auto& place : places) {
+      SCOPED_TRACE(testing::Message() << place.where << ", ending " << static_cast<int>(ending));
+      fs::remove(preferences);
+      const int zoom = OpenDocument(map)->GetZoom() + 1;
+      std::optional<PseudoTerminal> terminal;
+      if (ending == Ending::TERMINAL_CLOSED) {
+        terminal.emplace();
+        program.process = program.display.Start(
+            {"sh", "-c", "exec setsid --ctty \"$0\" < \"$1\"",
+             map.Folder().Native("Tarnwick").string(), terminal->DevicePath()},
+            {{"SDL_AUDIODRIVER", "dummy"}});
+        program.window = program.display.WaitForWindow("Korvane Tarnwick 2.2");
+      } else {
+        program.Launch();
+      }
+      // Without the preferences the program asks for the map again.
+      ASSERT_TRUE(program.WaitForText("Maps"));
+      program.Click("OK");
+      ASSERT_TRUE(program.WaitForText("NO GPS"));
+      const ObjectRef<CCanvas> before = program.Screenshot();
+      program.display.Key("Down");
+      ASSERT_TRUE(Eventually([&] { return !SamePixels(*program.Screenshot(), *before); }));
+      place.go_there();
+      switch (ending) {
+        case Ending::SIGTERM_SENT: program.process->Signal(SIGTERM); break;
+        case Ending::SIGHUP_SENT: program.process->Signal(SIGHUP); break;
+        case Ending::TERMINAL_CLOSED: terminal.reset(); break;
+      }
+      ASSERT_TRUE(program.EndsWith(0));
+      EXPECT_EQ(ReadFileBytes(state_file)[CLEAN_FLAG_OFFSET], 1);
+      EXPECT_TRUE(fs::exists(preferences));
+      EXPECT_FALSE(fs::exists(poi_backup)) << "the POI file was closed";
+      const OpenDocument saved(map);
+      EXPECT_TRUE(saved->GetRoute());
+      EXPECT_EQ(saved->GetZoom(), zoom);
+    }
+  }
+}
+
+// The program's own parts, in a copy of the test, whose route search is when the signal comes.
+TEST_F(Program, ClosingItsTerminalDuringARouteSearchSavesAsSigtermDoes) {
+  constexpr int CLEAN_FLAG_OFFSET = 24;
+  constexpr Metres NEW_ARRIVAL = {400, -550};
+  const fs::path state_file = fs::path(map.NativePath()).replace_extension(".fds");
+  const fs::path preferences = map.Folder().Native("prefs.bin");
+  LaunchAndChooseTheMap();
+  ClickARoute();
+  ASSERT_TRUE(program.Exit());
+  const std::vector<uint8_t> state = ReadFileBytes(state_file);
+  const std::string program_path = map.Folder().Native("Tarnwick").string();
+  const String map_path = map.Path();
+
+  static int signal_to_come = 0;
+  std::map<int, std::string> saved;
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(testing::Message() << "signal " << signal);
+    WriteFileBytes(state_file, state);
+    fs::remove(preferences);
+    signal_to_come = signal;
+    const auto run = program.display.Start([&] {
+      OsSetExePath(program_path.c_str());
+      const ApplicationServices services;
+      SetProgressFactory([](int maximum, const char* title) {
+        if (signal_to_come) {
+          raise(std::exchange(signal_to_come, 0));
+          std::printf("signalled in the search;");
+        }
+        return ShowProgressInDialog(maximum, title);
+      });
+      CApplicationWindow window;
+      window.Create(nullptr);
+      window.RunMainFrame(map_path);
+      window.SetVisible(false);
+      std::printf("ended;");
+    });
+    program.window = program.display.WaitForWindow("Korvane Tarnwick 2.2");
+    ASSERT_TRUE(program.WaitForText("NO GPS"));
+    program.Click(ARRIVAL_TOOL);
+    program.Click(Pixel(NEW_ARRIVAL));
+    EXPECT_TRUE(run->WaitForOutput("signalled in the search;ended;"));
+    EXPECT_TRUE(EndsWith(*run, 0));
+    EXPECT_EQ(ReadFileBytes(state_file)[CLEAN_FLAG_OFFSET], 1);
+    EXPECT_TRUE(fs::exists(preferences));
+    const OpenDocument document(map);
+    EXPECT_LT(PointDistance(document->GetArrival().GetPoint(), At(NEW_ARRIVAL)), 100);
+    std::ostringstream what;
+    for (const Point point :
+         {document->GetDeparture().GetPoint(), document->GetArrival().GetPoint()}) {
+      what << point.x << "," << point.y << " ";
+    }
+    what << "route " << bool(document->GetRoute()) << ", zoom " << document->GetZoom();
+    saved[signal] = what.str();
+  }
+  EXPECT_EQ(saved[SIGHUP], saved[SIGTERM]);
 }
 
 TEST_F(Program, ADrawnAreaLetsTheExportButtonAskForAFile) {

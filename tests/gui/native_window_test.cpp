@@ -262,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(Display, NativeWindow,
 
 TEST(NativeLoop, AQuitSignalUnwindsEveryLoop) {
   XDisplay display;
-  for (int signal : {SIGTERM, SIGINT}) {
+  // SIGHUP is the closing of the terminal that started the program.
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
     const auto program = display.Start([] {
       CProbeWindow window;
       window.also = [](const WindowMessage& message) {
@@ -279,6 +280,22 @@ TEST(NativeLoop, AQuitSignalUnwindsEveryLoop) {
     EXPECT_TRUE(program->WaitForOutput("answer 7;pending 0;ended;"));
     EXPECT_EQ(program->WaitForExit(), 0);
   }
+}
+
+TEST(NativeLoop, AProgramStartedToOutliveItsTerminalGoesOnWhenItCloses) {
+  XDisplay display;
+  const auto program = display.Start([] {
+    signal(SIGHUP, SIG_IGN);
+    CProbeWindow window;
+    window.Run();
+  });
+  display.WaitForWindow("Probe");
+  program->Signal(SIGHUP);
+  display.Key("a");
+  EXPECT_TRUE(program->WaitForOutput("char 97;"));
+  EXPECT_TRUE(program->IsRunning());
+  program->Signal(SIGTERM);
+  EXPECT_TRUE(program->WaitForOutput("ended;"));
 }
 
 TEST(NativeLoop, AMessageIsStillShownWhileEndingAndFromAnotherThread) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <set>
@@ -213,10 +214,289 @@ TEST(NmeaParser, ShowsEachSatelliteOfANmea410ReceiverOnceFromItsLatestWholeGroup
   EXPECT_EQ(parser.Satellites().fix_kind, FIX_3D);
 }
 
+// A satellite as a receiver reports it; a signal of -1 is sent as an empty field.
+struct Sighting {
+  int number;
+  int signal;
+};
+
+// The sentences of one GSV group of four satellites each, every one ending with `signal_id` unless
+// that is empty. A padded group fills its last sentence with empty entries, as some receivers do.
+std::vector<std::string> GsvGroup(const std::vector<Sighting>& sky, const std::string& signal_id,
+                                  bool padded = false, const std::string& talker = "GP") {
+  const int sentences = std::max<int>(1, (sky.size() + 3) / 4);
+  std::vector<std::string> lines;
+  for (int sentence = 0; sentence < sentences; ++sentence) {
+    std::string body = talker + "GSV," + std::to_string(sentences) + "," +
+                       std::to_string(sentence + 1) + "," + std::to_string(sky.size());
+    int entries = 0;
+    for (size_t i = 4 * sentence; i < sky.size() && entries < 4; ++i, ++entries) {
+      char entry[40];
+      std::snprintf(entry, sizeof entry, ",%02d,%02d,%03d,", sky[i].number, sky[i].number % 90,
+                    sky[i].number * 7 % 360);
+      body += entry;
+      if (sky[i].signal >= 0) body += std::to_string(sky[i].signal);
+    }
+    for (; padded && entries < 4; ++entries) body += ",,,,";
+    lines.push_back(NmeaLine(signal_id.empty() ? body : body + "," + signal_id));
+  }
+  return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line;
+  return text;
+}
+
+TEST(NmeaParser, ShowsEachSatelliteOnceWithTheStrongestSignalOfTheGroupsOfACycle) {
+  const std::vector<Sighting> l1 = {{5, 19},  {10, 34}, {12, 41}, {13, 28}, {15, 30}, {17, 44},
+                                    {18, -1}, {20, 37}, {24, 40}, {25, 22}, {28, 47}, {30, 35}};
+  std::vector<Sighting> l5 = l1;
+  for (Sighting& sighting : l5) sighting.signal = -1;
+  l5[0].signal = 25;
+  l5[6].signal = 12;
+  const std::string both =
+      "5:25 10:34 12:41 13:28 15:30 17:44 18:12 20:37 24:40 25:22 28:47 30:35 ";
+  const std::string a = Joined(GsvGroup({{3, 30}, {7, -1}}, "1"));
+  const std::string b = Joined(GsvGroup({{3, 12}, {7, 20}}, "6"));
+  std::vector<Sighting> sixteen;
+  for (int number = 1; number <= 16; ++number) sixteen.push_back({number, 20 + number % 7});
+  const struct {
+    std::vector<std::string> lines;
+    std::string table;
+  } cases[] = {
+      // Padded sentences, as receivers send them.
+      {{NmeaLine("GPGSV,2,1,05,13,10,100,30,15,20,200,35,17,30,300,40,24,40,040,45"),
+        "$GPGSV,2,2,05,28,00,000,47,,,,,,,,,,,,*45\r\n"},
+       "13:30 15:35 17:40 24:45 28:47 "},
+      {{Joined(GsvGroup(l1, "")), "$GPGSV,1,1,00,,,,,,,,,,,,,,,,*79\r\n"}, ""},
+      {{Joined(GsvGroup(l1, "")), "$GPGSV,1,1,00*79\r\n"}, ""},
+      {{Joined(GsvGroup(l1, "1")), Joined(GsvGroup(l5, "6")), NmeaLine("GPGSV,1,1,00,1")},
+       "5:25 10:-1 12:-1 13:-1 15:-1 17:-1 18:12 20:-1 24:-1 25:-1 28:-1 30:-1 "},
+      {{NmeaLine("GPGSV,1,1,03"), NmeaLine("GPGSV,1,1,00,05,10,100")}, "9:19 "},
+      {GsvGroup({{3, 20}, {0, 30}, {7, 40}, {3, 25}, {7, 10}}, "1", true), "3:25 7:40 "},
+      // Several signals of one cycle, in either order; the next cycle's replace them.
+      {{Joined(GsvGroup(l1, "1")), Joined(GsvGroup(l5, "6"))}, both},
+      {{Joined(GsvGroup(l5, "6")), Joined(GsvGroup(l1, "1"))}, both},
+      {{a, b}, "3:30 7:20 "},
+      {{b, a}, "3:30 7:20 "},
+      {{a, b, Joined(GsvGroup({{3, 31}}, "1")), Joined(GsvGroup({{9, 15}}, "6"))}, "3:31 9:15 "},
+      // A signal missing for a cycle keeps its values; one missing for longer is gone.
+      {{a, b, Joined(GsvGroup({{3, 31}}, "1"))}, "3:31 7:20 "},
+      {{a, b, Joined(GsvGroup({{3, 31}}, "1")), Joined(GsvGroup({{3, 32}}, "1"))}, "3:32 "},
+      // A group that names no signal stands alone.
+      {{Joined(GsvGroup(l1, "1")), Joined(GsvGroup({{40, 30}}, ""))}, "40:30 "},
+      {{Joined(GsvGroup({{40, 30}}, "")), Joined(GsvGroup({{41, 31}}, "B"))}, "41:31 "},
+      // A sentence of another signal does not continue a group.
+      {{GsvGroup(l1, "1")[0], GsvGroup(l5, "6")[1], GsvGroup(l1, "1")[2]}, "9:19 "},
+      // More in view than the table holds: those of the strongest signals, by number.
+      {GsvGroup(sixteen, ""), "1:21 2:22 3:23 4:24 5:25 6:26 9:22 10:23 11:24 12:25 13:26 16:22 "},
+      {{Joined(GsvGroup(sixteen, "")), NmeaLine("GPGSA,A,3,07,15,,,,,,,,,,,2.5,1.3,2.1")},
+       "2:22 3:23 4:24 5:25 6:26 9:22 10:23 11:24 12:25 13:26 15:21* 16:22 "},
+      {GsvGroup(std::vector<Sighting>(36, {4, 30}), "", true), "4:30 "},
+      {{NmeaLine("GPGSV,10,1,40,01,10,100,30")}, "9:19 "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    NmeaParser parser;
+    parser.SetSatelliteParsing(true);
+    Feed(parser, Gsv("1,1,01", {9}));
+    for (const std::string& line : c.lines) Feed(parser, line);
+    EXPECT_EQ(Describe(parser.Satellites()), c.table);
+  }
+}
+
+// One second of a made recording: its lines as sent, which of them arrive whole, and what the
+// satellite table should show after it.
+struct RecordedSecond {
+  std::vector<std::string> lines;
+  std::vector<bool> arrives;
+  // The satellites of each GP group that arrives whole, and the used ones of its GSA.
+  std::vector<std::vector<Sighting>> whole_groups;
+  std::vector<int> used;
+  bool used_arrives = true;
+  bool every_group_arrives = true;
+};
+
+// A receiver that sends its GPS satellites in groups of one signal or of each of several, with
+// those of other systems and its fix under other talkers, over a line that loses and damages
+// sentences. The sky changes a little every second.
+class MadeRecording {
+ public:
+  explicit MadeRecording(uint32_t seed) : random_(seed) {
+    static const std::vector<std::string> KINDS[] = {{""}, {"1"}, {"1", "6"}, {"6", "1", "8"}};
+    signals_ = KINDS[random_() % std::size(KINDS)];
+    std::ranges::shuffle(signals_, random_);
+    gn_fix_ = signals_.size() > 1 && random_() % 2;
+    padded_ = random_() % 2;
+    for (int i = 0, count = random_() % 21; i < count; ++i) Rise();
+  }
+
+  RecordedSecond Next() {
+    if (random_() % 3 == 0) Rise();
+    if (random_() % 3 == 0 && !sky_.empty()) sky_.erase(sky_.begin() + random_() % sky_.size());
+    RecordedSecond second;
+    for (const Sighting& sighting : sky_) {
+      if (second.used.size() < MAX_SATELLITES && sighting.signal >= 30) {
+        second.used.push_back(sighting.number);
+      }
+    }
+    const std::string fix_talker = gn_fix_ ? "GN" : "GP";
+    Send(second, NmeaLine(fix_talker + "RMC,101500.00,A,4807.0384,N,01131.0005,E,0.0,,150124,,"));
+    std::string gsa = fix_talker + "GSA,A,3";
+    for (int i = 0; i < MAX_SATELLITES; ++i) {
+      gsa += i < static_cast<int>(second.used.size()) ? "," + std::to_string(second.used[i]) : ",";
+    }
+    second.used_arrives = Send(second, NmeaLine(gsa + ",1.6,0.9,1.3")) || gn_fix_;
+    if (gn_fix_) second.used.clear();  // not a GP sentence, so none is known to be used
+    for (const std::string& signal : signals_) {
+      // The first signal is measured best; the others lack some values.
+      std::vector<Sighting> group;
+      for (Sighting sighting : sky_) {
+        if (signal != signals_.front() && random_() % 2) sighting.signal = -1;
+        group.push_back(sighting);
+        if (random_() % 40 == 0)
+          group.push_back({sighting.number, std::max(-1, sighting.signal - 9)});
+      }
+      if (random_() % 30 == 0) group.insert(group.begin(), {0, 30});
+      bool whole = true;
+      for (const std::string& line : GsvGroup(group, signal, padded_)) whole &= Send(second, line);
+      if (whole) {
+        std::erase_if(group, [](const Sighting& sighting) { return sighting.number == 0; });
+        second.whole_groups.push_back(group);
+      }
+      second.every_group_arrives &= whole;
+      Send(second, Joined(GsvGroup(sky_, signal, padded_, "GL")));
+    }
+    Send(second, NmeaLine(fix_talker + "GLL,4807.0384,N,01131.0005,E,101500.00,A"));
+    return second;
+  }
+
+ private:
+  void Rise() {
+    const int number = 1 + random_() % 40;
+    if (std::ranges::find(sky_, number, &Sighting::number) != sky_.end()) return;
+    // Now and then without a signal value.
+    sky_.push_back({number, std::max(-1, static_cast<int>(random_() % 60) - 5)});
+  }
+
+  // Whether the line arrives whole; it may also be lost or come damaged.
+  bool Send(RecordedSecond& second, std::string line) {
+    const uint32_t fate = random_() % 40;
+    if (fate == 0) return false;
+    if (fate == 1) {
+      line[1 + random_() % (line.size() - 6)] ^= 1 + random_() % 15;
+    } else if (fate == 2) {
+      line.resize(random_() % line.size());
+    }
+    second.lines.push_back(line);
+    return fate > 2;
+  }
+
+  std::mt19937 random_;
+  std::vector<std::string> signals_;
+  bool gn_fix_ = false;
+  bool padded_ = false;
+  std::vector<Sighting> sky_;
+};
+
+// What the table should show after a second whose groups all arrived: each satellite of the
+// second once, with its strongest signal, the strongest twelve of them by number.
+std::string ExpectedTable(const RecordedSecond& second) {
+  std::map<int, int> strongest;
+  for (const auto& group : second.whole_groups) {
+    for (const Sighting& sighting : group) {
+      const auto [entry, added] = strongest.try_emplace(sighting.number, sighting.signal);
+      if (!added) entry->second = std::max(entry->second, sighting.signal);
+    }
+  }
+  std::vector<GpsSatellite> table;
+  for (const auto& [number, signal] : strongest) {
+    table.push_back({number, signal, std::ranges::count(second.used, number) > 0});
+  }
+  std::ranges::stable_sort(table, std::ranges::greater{}, [](const GpsSatellite& satellite) {
+    return std::pair(satellite.signal, satellite.used);
+  });
+  table.resize(std::min<size_t>(table.size(), MAX_SATELLITES));
+  std::ranges::sort(table, {}, &GpsSatellite::number);
+  GpsSatellites satellites;
+  satellites.count = table.size();
+  std::ranges::copy(table, satellites.entries.begin());
+  return Describe(satellites);
+}
+
+// How many satellites have a signal value.
+template <typename Satellites>
+size_t WithASignal(const Satellites& satellites) {
+  std::set<int> numbers;
+  for (const auto& entry : satellites) {
+    if (entry.signal >= 0) numbers.insert(entry.number);
+  }
+  return numbers.size();
+}
+
+TEST(NmeaParser, ShowsEverySecondWhatTheBestGroupsOfMadeRecordingsSaw) {
+  int exact = 0;
+  int lossy = 0;
+  for (uint32_t seed = 1; seed <= 300; ++seed) {
+    SCOPED_TRACE(seed);
+    MadeRecording recording(seed);
+    NmeaParser parser;
+    parser.SetSatelliteParsing(true);
+    for (int time = 0; time < 40; ++time) {
+      SCOPED_TRACE(time);
+      const RecordedSecond second = recording.Next();
+      for (const std::string& line : second.lines) {
+        Feed(parser, line);
+        const GpsSatellites& table = parser.Satellites();
+        ASSERT_LE(table.count, MAX_SATELLITES);
+        for (int i = 0; i < table.count; ++i) {
+          ASSERT_GT(table.entries[i].number, 0) << Describe(table);
+          if (i > 0) {
+            ASSERT_GT(table.entries[i].number, table.entries[i - 1].number) << Describe(table);
+          }
+        }
+      }
+      const auto shown = std::span(parser.Satellites().entries).first(parser.Satellites().count);
+      if (second.every_group_arrives && second.used_arrives) {
+        ++exact;
+        EXPECT_EQ(Describe(parser.Satellites()), ExpectedTable(second));
+        continue;
+      }
+      if (!second.used_arrives) continue;  // the table may wait for the used ones in view
+      ++lossy;
+      for (const auto& group : second.whole_groups) {
+        // Each satellite of the group with at least its signal in this group, or only stronger
+        // ones in a full table.
+        for (const Sighting& sighting : group) {
+          const auto found = std::ranges::find(shown, sighting.number, &GpsSatellite::number);
+          if (found != shown.end()) {
+            EXPECT_GE(found->signal, sighting.signal);
+          } else {
+            EXPECT_TRUE(shown.size() == MAX_SATELLITES &&
+                        std::ranges::min(shown, {}, &GpsSatellite::signal).signal >=
+                            sighting.signal)
+                << sighting.number << " is missing from " << Describe(parser.Satellites());
+          }
+        }
+        EXPECT_GE(WithASignal(shown), std::min<size_t>(MAX_SATELLITES, WithASignal(group)));
+      }
+    }
+  }
+  // Enough of both kinds of seconds to show something.
+  EXPECT_GT(exact, 5000);
+  EXPECT_GT(lossy, 1000);
+}
+
 TEST(NmeaParser, SurvivesRandomAndDamagedInput) {
-  const std::string sentences[] = {GGA, "GPRMC,1,A,4807.038,N,01131.000,E,22.4,84.4,230394,,",
+  const std::string sentences[] = {GGA,
+                                   "GPRMC,1,A,4807.038,N,01131.000,E,22.4,84.4,230394,,",
                                    "GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1",
-                                   "GPGSV,3,2,12,04,40,083,46,05,17,308,41,09,07,344,39,12,2,2,45"};
+                                   "GPGSV,3,2,12,04,40,083,46,05,17,308,41,09,07,344,39,12,2,2,45",
+                                   "GPGSV,1,1,03,04,40,083,46,05,17,308,,10,07,344,39,,,,,1",
+                                   "GPGSV,2,1,08,01,40,083,46,02,17,308,41,03,07,344,39,07,2,2,6",
+                                   "GPGSV,2,2,08,04,40,083,46,05,17,308,41,06,07,344,39,08,2,2,6"};
   std::mt19937 random(1);
   NmeaParser parser;
   parser.SetSatelliteParsing(true);
@@ -228,7 +508,11 @@ TEST(NmeaParser, SurvivesRandomAndDamagedInput) {
     }
     Feed(parser, NmeaLine(body));
     for (int i = 0; i < 30; ++i) parser.PutChar(random());
-    ASSERT_LE(parser.Satellites().count, MAX_SATELLITES);
+    const GpsSatellites& table = parser.Satellites();
+    ASSERT_LE(table.count, MAX_SATELLITES);
+    for (int i = 0; i < table.count; ++i) {
+      ASSERT_GT(table.entries[i].number, i > 0 ? table.entries[i - 1].number : 0) << body;
+    }
     ASSERT_LE(parser.Fix().satellites_used, MAX_SATELLITES);
     ASSERT_LE(std::abs(parser.Fix().course), PI);
   }

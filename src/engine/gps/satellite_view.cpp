@@ -14,9 +14,25 @@ constexpr int GSV_VALUES_PER_SATELLITE = 4;
 constexpr int GSV_SIGNAL_OFFSET = 3;
 constexpr int GSV_MIN_VALUES = GSV_HEADER_VALUES + GSV_VALUES_PER_SATELLITE;
 constexpr int GSV_MAX_VALUES = GSV_HEADER_VALUES + 4 * GSV_VALUES_PER_SATELLITE;
-constexpr int GSV_MAX_SENTENCES = 3;
 
 bool IsWithin(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+
+// One hexadecimal digit; any other text names no signal that could be told apart.
+int SignalId(std::string_view field) {
+  if (field.size() != 1) return SignalGroups::NO_SIGNAL_ID;
+  const char digit = field.front();
+  if (digit >= '0' && digit <= '9') return digit - '0';
+  if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
+  if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
+  return SignalGroups::NO_SIGNAL_ID;
+}
+
+// The order in which satellites earn a place in a table too small for all in view.
+bool IsStronger(const GpsSatellite& a, const GpsSatellite& b) {
+  if (a.signal != b.signal) return a.signal > b.signal;
+  if (a.used != b.used) return a.used;
+  return a.number < b.number;
+}
 
 }  // namespace
 
@@ -35,15 +51,21 @@ void SatelliteView::TakeGsa(const NmeaSentence& sentence) {
   used_ = used;
   used_count_ = count;
   table_.fix_kind = static_cast<FixKind>(kind);
-  if (in_view_whole_) Merge();
+  // A group half read belongs to the cycle of this list; the table waits for it.
+  if (next_sentence_ == 0) Merge();
 }
 
 void SatelliteView::TakeGsv(const NmeaSentence& sentence) {
   int value_count = sentence.FieldCount() - 1;
-  // From NMEA 4.10 on, a last value names the signal that was measured; the table has no use for
-  // it, and it would otherwise make a sentence of four satellites too long.
-  if ((value_count - GSV_HEADER_VALUES) % GSV_VALUES_PER_SATELLITE == 1) --value_count;
-  if (!IsWithin(value_count, GSV_MIN_VALUES, GSV_MAX_VALUES)) return SkipGsv();
+  // From NMEA 4.10 on, a last value names the signal that was measured.
+  int signal = SignalGroups::NO_SIGNAL_ID;
+  if ((value_count - GSV_HEADER_VALUES) % GSV_VALUES_PER_SATELLITE == 1) {
+    signal = SignalId(sentence.Field(value_count));
+    --value_count;
+  }
+  // A sentence without a satellite is one only when it says that none is in view.
+  const bool names_none = value_count == GSV_HEADER_VALUES;
+  if (!names_none && !IsWithin(value_count, GSV_MIN_VALUES, GSV_MAX_VALUES)) return SkipGsv();
   std::array<int32_t, GSV_MAX_VALUES> values = {};
   for (int i = 0; i < value_count; ++i) {
     const auto value = ParseNmeaInteger(sentence.Field(i + 1), GpsSatellite::UNKNOWN);
@@ -52,43 +74,60 @@ void SatelliteView::TakeGsv(const NmeaSentence& sentence) {
   }
   const int32_t group_size = values[0];
   const int32_t ordinal = values[1];
-  if (!IsWithin(group_size, 1, GSV_MAX_SENTENCES) || !IsWithin(ordinal, 1, GSV_MAX_SENTENCES) ||
-      !IsWithin(values[2], 0, MAX_SATELLITES)) {
+  if ((names_none && values[2] != 0) || !IsWithin(group_size, 1, SignalGroups::MAX_SENTENCES) ||
+      !IsWithin(ordinal, 1, SignalGroups::MAX_SENTENCES) ||
+      !IsWithin(values[2], 0, SignalGroups::MAX_GROUP_SATELLITES)) {
     return SkipGsv();
   }
 
   if (ordinal == 1) {
-    in_view_count_ = 0;
-    in_view_whole_ = false;
+    group_count_ = 0;
     group_size_ = group_size;
-  } else if (ordinal != next_sentence_ || group_size != group_size_) {
+    group_signal_ = signal;
+  } else if (ordinal != next_sentence_ || group_size != group_size_ || signal != group_signal_) {
     return SkipGsv();
   }
-  for (int first = GSV_HEADER_VALUES;
-       first + GSV_VALUES_PER_SATELLITE <= value_count && in_view_count_ < MAX_SATELLITES;
+  for (int first = GSV_HEADER_VALUES; first + GSV_VALUES_PER_SATELLITE <= value_count;
        first += GSV_VALUES_PER_SATELLITE) {
-    in_view_[in_view_count_++] = {values[first], values[first + GSV_SIGNAL_OFFSET]};
+    AddToGroup({values[first], values[first + GSV_SIGNAL_OFFSET]});
   }
   if (ordinal != group_size) {
     next_sentence_ = ordinal + 1;
     return;
   }
   next_sentence_ = 0;
-  in_view_whole_ = true;
-  std::ranges::sort(std::span(in_view_).first(in_view_count_), {}, &GpsSatellite::number);
+  in_view_.Take(group_signal_, std::span(group_).first(group_count_));
   Merge();
 }
 
+void SatelliteView::AddToGroup(GpsSatellite satellite) {
+  if (satellite.number <= 0) return;
+  const auto group = std::span(group_).first(group_count_);
+  const auto found = std::ranges::find(group, satellite.number, &GpsSatellite::number);
+  if (found != group.end()) {
+    found->signal = std::max(found->signal, satellite.signal);
+  } else {
+    // Sentences come in order up to the group's size, so the group never outgrows its room.
+    group_[group_count_++] = satellite;
+  }
+}
+
 void SatelliteView::Merge() {
-  std::array<GpsSatellite, MAX_SATELLITES> entries = in_view_;
-  const auto in_view = std::span(entries).first(in_view_count_);
+  std::array<GpsSatellite, SignalGroups::MAX_IN_VIEW> entries;
+  auto in_view = std::span(entries).first(in_view_.InView(entries));
   for (const int32_t number : std::span(used_).first(used_count_)) {
-    const auto found = std::ranges::find(in_view, number, &GpsSatellite::number);
-    if (found == in_view.end()) return;
+    const auto found = std::ranges::lower_bound(in_view, number, {}, &GpsSatellite::number);
+    if (found == in_view.end() || found->number != number) return;
     found->used = true;
   }
-  table_.entries = entries;
-  table_.count = in_view_count_;
+  if (in_view.size() > MAX_SATELLITES) {
+    std::ranges::partial_sort(in_view, in_view.begin() + MAX_SATELLITES, IsStronger);
+    in_view = in_view.first(MAX_SATELLITES);
+    std::ranges::sort(in_view, {}, &GpsSatellite::number);
+  }
+  table_.entries = {};
+  std::ranges::copy(in_view, table_.entries.begin());
+  table_.count = static_cast<int32_t>(in_view.size());
 }
 
 }  // namespace tarnwick

@@ -12,14 +12,14 @@ class OsInstanceLock;
 bool WaitAndDispatchMessage();
 
 // The same for a window that must be answered even while the program is ending of its own accord:
-// false only after SIGTERM or SIGINT.
+// false only after SIGTERM, SIGINT or SIGHUP.
 bool WaitAndDispatchUnlessSignalled();
 
 // Delivers what is waiting and never sleeps. False when the program is quitting.
 bool DispatchPendingMessages();
 
-// Makes every loop end, as SIGTERM and SIGINT do once a window exists. It stays in force, so that
-// nested loops unwind one after the other and the program can save its state.
+// Makes every loop end, as SIGTERM, SIGINT and SIGHUP do once a window exists. It stays in force,
+// so that nested loops unwind one after the other and the program can save its state.
 void PostQuit();
 bool IsQuitting();
 

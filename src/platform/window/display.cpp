@@ -8,6 +8,7 @@
 
 #include "foundation/core/code_page.h"
 #include "platform/process.h"
+#include "platform/screen_name.h"
 #include "platform/sdl_subsystem.h"
 #include "platform/x11_errors.h"
 
@@ -35,13 +36,9 @@ bool OsOpenDisplay() {
 }
 
 std::string OsScreenName() {
-  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* display = OsGetRawEnvironment(variable);
-    if (!display || !*display) continue;
-    const std::string name = display;
-    // ":0" and ":0.1" are screens of one display.
-    return name.substr(0, name.find('.', name.rfind(':')));
-  }
+  const std::string named =
+      ScreenNamedBy(OsGetRawEnvironment("DISPLAY"), OsGetRawEnvironment("WAYLAND_DISPLAY"));
+  if (!named.empty()) return named;
   const bool running = SDL_WasInit(SDL_INIT_VIDEO) != 0;
   std::string driver = OsOpenDisplay() ? SDL_GetCurrentVideoDriver() : "";
   // A start asks before anything else runs, and what SDL's video may start beside it would keep

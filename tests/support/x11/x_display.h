@@ -49,6 +49,9 @@ class XDisplay {
   std::unique_ptr<ChildProcess> Start(const std::function<void()>& body,
                                       ChildProcess::Environment environment = {}) const;
 
+  // As DISPLAY names it, such as ":3".
+  const std::string& Name() const { return name_; }
+
   // The visible windows of programs, from back to front.
   std::vector<XWindow> Windows() const;
   // Waits until a window of this title is visible and has the keyboard.
