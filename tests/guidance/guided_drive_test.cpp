@@ -250,8 +250,9 @@ TEST_F(NearTheArrival, AVehicleStaysOnItsRouteAfterALostFixButNotOnAnotherRoad) 
       {{300, -200.1}, NORTH, true, ARRIVED},  // the rounding of a fix
       {{300, -230}, NORTH, true, ARRIVED},
       {{300, -231}, NORTH, true, NEW_ROUTE},
-      {{400, -200}, EAST, true, NEW_ROUTE},  // a wrong turn
-      {{400, -200}, EAST, false, NOTHING},
+      {{400, -200}, EAST, true, NEW_ROUTE},   // a wrong turn
+      {{400, -200}, EAST, false, NEW_ROUTE},  // come to a stop on it while the fix was lost
+      {{400, -200}, NORTH, false, NOTHING},   // a course that fits no road there
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y << (c.moving ? " moving" : ""));

@@ -71,6 +71,10 @@ Drive DriveOneLap(CGuidanceEngine& engine, const OpenDocument& document,
   return drive;
 }
 
+// What a receiver sends each second: many send no RMC, or leave its course empty as long as they
+// have none, so that it is ignored.
+enum class Sentences { RMC_AND_GGA, GGA, RMC_WITHOUT_COURSE_AND_GGA };
+
 // How the receiver on the vehicle reports a lap.
 struct Reception {
   friend void PrintTo(const Reception& reception, std::ostream* out) { *out << reception.name; }
@@ -79,6 +83,7 @@ struct Reception {
   int32_t scatter = 0;  // in map units, either way
   bool lost_midway = false;
   bool lost_before_arrival = false;  // where the vehicle then stands
+  Sentences sentences = Sentences::RMC_AND_GGA;
 };
 constexpr Reception RECEPTIONS[] = {
     {"clear"},
@@ -108,14 +113,19 @@ std::string NmeaAngle(double degrees, int degree_digits, char positive, char neg
 
 // One second's RMC and GGA sentences of a receiver with a fix at the point, or without a fix.
 std::string ReceiverSentences(const CMapProjection& projection, std::optional<Point> point,
-                              const VehicleState& vehicle, StandingCourse standing) {
-  if (!point) return NmeaLine("GPRMC,,V,,,,,,,,,,N") + NmeaLine("GPGGA,,,,,,0,00,99.99,,,,,,");
+                              const VehicleState& vehicle, StandingCourse standing,
+                              Sentences sentences) {
+  const std::string rmc_lost =
+      sentences == Sentences::GGA ? std::string() : NmeaLine("GPRMC,,V,,,,,,,,,,N");
+  if (!point) return rmc_lost + NmeaLine("GPGGA,,,,,,0,00,99.99,,,,,,");
   const GeoPoint degrees = projection.MapToDegrees(*point);
   const std::string position =
       NmeaAngle(degrees.latitude, 2, 'N', 'S') + ',' + NmeaAngle(degrees.longitude, 3, 'E', 'W');
   const double course = std::fmod(ToDegrees(vehicle.course) + 360, 360);
   char motion[32];
-  if (vehicle.speed > 0) {
+  if (sentences == Sentences::RMC_WITHOUT_COURSE_AND_GGA) {
+    std::snprintf(motion, sizeof motion, "%.3f,", vehicle.speed / 5.14444444444);
+  } else if (vehicle.speed > 0) {
     std::snprintf(motion, sizeof motion, "%.3f,%.2f", vehicle.speed / 5.14444444444, course);
   } else if (standing == StandingCourse::EMPTY) {
     std::snprintf(motion, sizeof motion, "0.000,");
@@ -123,8 +133,9 @@ std::string ReceiverSentences(const CMapProjection& projection, std::optional<Po
     std::snprintf(motion, sizeof motion, "0.000,%.2f",
                   standing == StandingCourse::LAST ? course : 0);
   }
-  return NmeaLine("GPRMC,120000,A," + position + ',' + motion + ",010120,,,A") +
-         NmeaLine("GPGGA,120000," + position + ",1,08,0.9,545.4,M,46.9,M,,");
+  const std::string gga = NmeaLine("GPGGA,120000," + position + ",1,08,0.9,545.4,M,46.9,M,,");
+  if (sentences == Sentences::GGA) return gga;
+  return NmeaLine("GPRMC,120000,A," + position + ',' + motion + ",010120,,,A") + gga;
 }
 
 // The vehicle at every tick of one lap, from the departure to the arrival, and then standing there.
@@ -159,7 +170,8 @@ Drive DriveAsAReceiverSendsIt(CGuidanceEngine& engine, const OpenDocument& docum
     if (tick * TICK_MS % RECEIVER_PERIOD_MS == 0) {
       std::optional<Point> point = ticks[tick].position + Point{scatter(random), scatter(random)};
       if (tick >= gap_end - GAP_TICKS && tick < gap_end) point.reset();
-      for (const char byte : ReceiverSentences(projection, point, ticks[tick], standing)) {
+      for (const char byte :
+           ReceiverSentences(projection, point, ticks[tick], standing, reception.sentences)) {
         parser.PutChar(static_cast<uint8_t>(byte));
       }
     }
@@ -188,6 +200,52 @@ int32_t DistanceFromRoads(const ObjectRef<CMapDatabase>& map, const CRouteResult
     }
   }
   return nearest;
+}
+
+// The vehicle comes north to a junction where its route turns east, goes straight on and stops
+// 90 m after it, each way that receivers report it: it is given a new route unless the road it
+// took is a one-way street that it drives the wrong way.
+TEST(WrongTurns, AreRoutedAgainWhateverTheReceiverSends) {
+  for (const bool one_way : {false, true}) {
+    MapSketch sketch;
+    sketch.Road({{0, 300}, {0, 0}});
+    sketch.Road({{0, 0}, {300, 0}});
+    const std::vector<Metres> astray = {{0, 0}, {0, -300}, {300, -300}, {300, 0}};
+    if (one_way) {
+      sketch.Road({astray.rbegin(), astray.rend()}, {.travel = Travel::FORWARD});
+    } else {
+      sketch.Road(astray);
+    }
+    const TestMap map(sketch);
+    const OpenDocument document(map);
+    document->SetArrival(document.OnRoad(map.At(200, 0)));
+    const Point stop = map.At(0, -90);
+    std::vector<VehicleState> ticks;
+    for (double y = 250; y > -90; y -= 5) ticks.push_back({map.At(0, y), 0, 100});
+    ticks.insert(ticks.end(), STANDING_TICKS, {stop, 0, 0});
+
+    for (const Sentences sentences :
+         {Sentences::RMC_AND_GGA, Sentences::GGA, Sentences::RMC_WITHOUT_COURSE_AND_GGA}) {
+      for (const bool lost : {false, true}) {
+        SCOPED_TRACE(testing::Message() << (one_way ? "one-way, " : "") << "sentences "
+                                        << static_cast<int>(sentences) << (lost ? ", lost" : ""));
+        CGuidanceEngine engine;
+        engine.SetDocument(document.Get(), false);
+        std::mt19937 random;
+        const Drive drive = DriveAsAReceiverSendsIt(
+            engine, document, ticks, {"", 0, false, lost, sentences}, StandingCourse::LAST, random);
+        EXPECT_EQ(drive.new_routes, 1);
+        const Point matched = engine.GetMatch().location.point;
+        if (one_way) {
+          EXPECT_EQ(drive.later_routes, 0);
+          EXPECT_LE(PointDistance(matched, map.At(0, 0)), 300);
+        } else {
+          EXPECT_EQ(drive.later_routes, 1);
+          EXPECT_LE(PointDistance(matched, stop), 50);
+        }
+      }
+    }
+  }
 }
 
 // Routes between random clicks, as a user plans them, half of them on foot; 200 on the three maps.

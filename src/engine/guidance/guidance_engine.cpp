@@ -40,15 +40,19 @@ void CGuidanceEngine::Reset() {
 
 std::optional<GuideFlags> CGuidanceEngine::Update(Point position, double heading, bool moving) {
   if (!document_ || !document_->IsOpen() || !document_->HasArrival()) return std::nullopt;
+  const ObjectRef<CMapDatabase>& map = document_->GetMapDatabase();
   // The course that a standing vehicle kept may be that of a road that it left while its fix was
-  // lost, so only the route's own pieces can tell where it stands.
-  const bool standing = !moving && match_.HasElement();
-  if (!standing) {
-    if (const auto flags = MatchToRoute(position, heading)) return flags;
-    if (!match_.HasElement()) return std::nullopt;
+  // lost, so near its route only the route's own pieces can tell where it stands. Out of their
+  // reach it is matched as a moving vehicle is, so that a wrong turn still shows where a receiver
+  // never reports motion (one that sends no RMC, or none with a course).
+  if (!moving && match_.HasElement()) {
+    if (const auto road = route_matcher_.FindNearestRoutePiece(map, position, std::nullopt)) {
+      return FollowRoute(*road);
+    }
   }
-  const auto road = route_matcher_.FindNearestRoutePiece(
-      document_->GetMapDatabase(), position, standing ? std::nullopt : std::optional(heading));
+  if (const auto flags = MatchToRoute(position, heading)) return flags;
+  if (!match_.HasElement()) return std::nullopt;
+  const auto road = route_matcher_.FindNearestRoutePiece(map, position, heading);
   return road ? FollowRoute(*road) : std::nullopt;
 }
 

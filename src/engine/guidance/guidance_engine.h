@@ -35,8 +35,8 @@ class CGuidanceEngine : public CObject {
   // Takes the vehicle's position and its heading in radians. Nothing when they decide nothing, and
   // match and step stay. A calculation runs event handlers, which must not call the engine.
   // A vehicle that is not moving keeps the course on which it last moved, which after a lost fix
-  // may be that of another road: while it stands it is only followed along its route, whatever
-  // its course, and never sent on a new one.
+  // may be that of another road: while it stands within reach of the matchers of its route it is
+  // only followed along its route, whatever its course, and never sent on a new one.
   std::optional<GuideFlags> Update(Point position, double heading, bool moving = true);
 
   const GuidanceMatch& GetMatch() const { return match_; }
