@@ -31,8 +31,8 @@ class Guide : public CGuidanceListener {
   }
   virtual ~Guide() = default;
 
-  std::optional<GuideFlags> See(const VehicleState& vehicle) {
-    const auto flags = engine.Update(vehicle.position, vehicle.course);
+  std::optional<GuideFlags> See(const VehicleState& vehicle, bool moving = true) {
+    const auto flags = engine.Update(vehicle.position, vehicle.course, moving);
     if (flags.value_or(0) & GUIDE_REROUTED) ++routes;
     if (flags.value_or(0) & GUIDE_STEP_CHANGED) model->SetStep(engine.GetNextStep());
     if (flags.value_or(0) & GUIDE_ON_ROUTE) model->Update(engine.GetMatch(), vehicle.speed);
@@ -212,6 +212,102 @@ TEST(GuidanceOnHighways, WarnsSoonerAndMovesAnArrivalOffAFootpath) {
   EXPECT_THAT(guide.spoken, ElementsAre());
   guide.See({map.At(737, 0), EAST, 361});
   EXPECT_THAT(guide.spoken, ElementsAre("WithinAWhile RightMiddleTurn"));
+}
+
+// The route turns north onto the road of its arrival, which ends 10 m after it. A road that runs
+// east begins 20 m beside the arrival.
+class NearTheArrival : public testing::Test {
+ protected:
+  static MapSketch Sketch() {
+    MapSketch sketch;
+    sketch.Road({{0, 0}, {300, 0}});
+    sketch.Road({{300, 0}, {300, -300}});
+    sketch.Road({{320, -200}, {600, -200}, {600, 100}, {0, 100}, {0, 0}});
+    return sketch;
+  }
+  Point At(Metres place) const { return map.At(place.x, place.y); }
+
+  TestMap map{Sketch()};
+  OpenDocument document{map};
+  const Point arrival = [this] {
+    document->SetArrival(document.OnRoad(At({300, -200})));
+    return document->GetArrival().GetPoint();
+  }();
+};
+
+// The vehicle was last seen driving east, 224 m before the arrival, when its fix was lost.
+TEST_F(NearTheArrival, AVehicleStaysOnItsRouteAfterALostFixButNotOnAnotherRoad) {
+  enum Outcome { ARRIVED, ON_ROUTE, NOTHING, NEW_ROUTE };
+  const struct {
+    Metres at;
+    double course;  // the one before the loss where the vehicle stands
+    bool moving;
+    Outcome outcome;
+  } cases[] = {
+      {{300, -200}, EAST, false, ARRIVED},
+      {{303, -203}, EAST, false, ARRIVED},
+      {{300, -100}, EAST, false, ON_ROUTE},
+      {{300, -200.1}, NORTH, true, ARRIVED},  // the rounding of a fix
+      {{300, -230}, NORTH, true, ARRIVED},
+      {{300, -231}, NORTH, true, NEW_ROUTE},
+      {{400, -200}, EAST, true, NEW_ROUTE},   // a wrong turn
+      {{400, -200}, EAST, false, NEW_ROUTE},  // come to a stop on it while the fix was lost
+      {{400, -200}, NORTH, false, NOTHING},   // a course that fits no road there
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y << (c.moving ? " moving" : ""));
+    Guide guide(document);
+    ASSERT_TRUE(guide.See({map.At(100, 0), EAST, 100}).value() & GUIDE_REROUTED);
+    ASSERT_EQ(guide.See({map.At(200, 0), EAST, 100}), GUIDE_ON_ROUTE);
+    const Point last_match = guide.engine.GetMatch().location.point;
+    const auto flags =
+        guide.See({map.At(c.at.x, c.at.y), c.course, c.moving ? 100.0 : 0}, c.moving);
+    const Point matched = guide.engine.GetMatch().location.point;
+    switch (c.outcome) {
+      case ARRIVED:
+        EXPECT_TRUE(flags.value_or(0) & GUIDE_ON_ROUTE);
+        EXPECT_EQ(matched, arrival);
+        EXPECT_TRUE(guide.HasArrived());
+        break;
+      case ON_ROUTE:
+        EXPECT_TRUE(flags.value_or(0) & GUIDE_ON_ROUTE);
+        EXPECT_EQ(matched, At(c.at));
+        EXPECT_FALSE(guide.HasArrived());
+        break;
+      case NOTHING:
+        EXPECT_EQ(flags, std::nullopt);
+        EXPECT_EQ(matched, last_match);
+        // Once it drives on, its new course takes it off the route.
+        EXPECT_TRUE(guide.See({At({c.at.x + 20, c.at.y}), EAST, 100}).value() & GUIDE_REROUTED);
+        break;
+      case NEW_ROUTE: EXPECT_TRUE(flags.value_or(0) & (GUIDE_REROUTED | GUIDE_NO_PATH)); break;
+    }
+    EXPECT_EQ(document->GetArrival().GetPoint(), arrival);
+  }
+}
+
+// First seen a little beyond its arrival, the vehicle has arrived; farther on, a new route has to
+// take it back, and there is none from this road's end.
+TEST_F(NearTheArrival, AVehicleFirstSeenJustBeyondItIsThere) {
+  const struct {
+    double y;
+    GuideFlags flags;
+  } cases[] = {
+      {-200.1, GUIDE_ON_ROUTE | GUIDE_STEP_CHANGED | GUIDE_REROUTED},
+      {-229, GUIDE_ON_ROUTE | GUIDE_STEP_CHANGED | GUIDE_REROUTED},
+      {-231, GUIDE_NO_PATH},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.y);
+    Guide guide(document);
+    EXPECT_EQ(guide.See({At({300, c.y}), NORTH, 100}), c.flags);
+    if (c.flags == GUIDE_NO_PATH) continue;
+    EXPECT_EQ(guide.engine.GetMatch().location.point, arrival);
+    EXPECT_EQ(document->GetDeparture().GetPoint(), arrival);
+    EXPECT_TRUE(guide.HasArrived());
+    EXPECT_EQ(guide.See({At({300, c.y - 0.5}), NORTH, 100}), GUIDE_ON_ROUTE);
+    EXPECT_EQ(guide.routes, 1);
+  }
 }
 
 TEST(GuidanceInTheDemonstration, SpeaksTheArrivalOfEveryLapAlsoWhenItComesJustAfterATurn) {

@@ -73,7 +73,7 @@ TEST(NmeaParser, TakesAPositionOnlyFromAValidSentenceThatHasOne) {
   }
 }
 
-TEST(NmeaParser, KeepsTheCourseAtAStandstillAndTheFixThroughItsLoss) {
+TEST(NmeaParser, KeepsTheCourseAtAStandstillAndTheFixThroughItsLossButNotTheMotion) {
   NmeaParser parser;
   Feed(parser, RmcLine(3, 46, 3, 630));
   EXPECT_TRUE(parser.Fix().moving);
@@ -84,9 +84,19 @@ TEST(NmeaParser, KeepsTheCourseAtAStandstillAndTheFixThroughItsLoss) {
   EXPECT_NEAR(parser.Fix().speed, 10.29, 0.01);
   EXPECT_DOUBLE_EQ(parser.Fix().course, -PI / 2);
 
-  const GpsFix before = parser.Fix();
+  // A vehicle seen moving before the loss is not taken to move on through it, nor after it where
+  // its first fixes come without a course, as they do at a standstill.
+  Feed(parser, RmcLine(3, 46, 30, 90));
+  GpsFix before = parser.Fix();
   Feed(parser, NmeaLine("GPRMC,,V,,,,,,,,,,N"));
+  before.moving = false;
+  before.speed = 0;
   EXPECT_EQ(parser.Fix(), before);
+  Feed(parser, NmeaLine("GPRMC,1,A,4807.038,N,01131.000,E,0.0,,230394,,") + NmeaLine(GGA));
+  EXPECT_FALSE(parser.Fix().moving);
+  EXPECT_EQ(parser.Fix().speed, 0);
+  EXPECT_DOUBLE_EQ(parser.Fix().course, PI / 2);
+  EXPECT_NEAR(parser.Fix().latitude, 48 + 7.038 / 60, 1e-12);
 }
 
 TEST(NmeaParser, CountsTheSatellitesInUse) {

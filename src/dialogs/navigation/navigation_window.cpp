@@ -122,7 +122,7 @@ void CNavigationWindow::Guide(const NavFix& fix) {
   std::optional<GuideFlags> flags;
   if (!off_road_hold_.IsRunning()) {
     active_ = false;
-    flags = engine_.Update(fix.position, fix.course);
+    flags = engine_.Update(fix.position, fix.course, fix.moving);
     active_ = true;
   }
 

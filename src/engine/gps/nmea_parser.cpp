@@ -14,6 +14,7 @@ enum GgaField { GGA_POSITION = 2, GGA_QUALITY = 6, GGA_SATELLITES = 7 };
 enum RmcField { RMC_STATUS = 2, RMC_POSITION = 3, RMC_SPEED = 7, RMC_COURSE = 8 };
 
 constexpr char STATUS_VALID = 'A';
+constexpr char STATUS_VOID = 'V';
 constexpr char QUALITY_NO_FIX = '0';
 
 // In tenths of a metre per second. At lower speeds a receiver's course is noise.
@@ -111,6 +112,14 @@ void NmeaParser::TakeGga(const NmeaSentence& sentence) {
 }
 
 void NmeaParser::TakeRmc(const NmeaSentence& sentence) {
+  // A receiver without a fix no longer knows how the vehicle moves. The speed from before would
+  // stay through the loss, and past it too where the first fixes after it come without a course,
+  // as at a standstill: the vehicle would seem to drive on, on its course from before the loss.
+  if (sentence.Initial(RMC_STATUS) == STATUS_VOID) {
+    fix_.moving = false;
+    fix_.speed = 0;
+    return;
+  }
   const auto knots = ParseNmeaDecimal(sentence.Field(RMC_SPEED));
   const auto course = ParseNmeaDecimal(sentence.Field(RMC_COURSE));
   if (sentence.Initial(RMC_STATUS) != STATUS_VALID || !knots || !course) return;

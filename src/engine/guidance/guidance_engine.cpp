@@ -1,8 +1,10 @@
 #include "engine/guidance/guidance_engine.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
+#include "engine/geometry/angles.h"
 #include "engine/preferences/preferences.h"
 #include "engine/road_sheet/road_sheet_builder.h"
 #include "engine/routing/position_entries.h"
@@ -36,12 +38,21 @@ void CGuidanceEngine::Reset() {
   if (document_) document_->SetRoute(nullptr);
 }
 
-std::optional<GuideFlags> CGuidanceEngine::Update(Point position, double heading) {
+std::optional<GuideFlags> CGuidanceEngine::Update(Point position, double heading, bool moving) {
   if (!document_ || !document_->IsOpen() || !document_->HasArrival()) return std::nullopt;
+  const ObjectRef<CMapDatabase>& map = document_->GetMapDatabase();
+  // The course that a standing vehicle kept may be that of a road that it left while its fix was
+  // lost, so near its route only the route's own pieces can tell where it stands. Out of their
+  // reach it is matched as a moving vehicle is, so that a wrong turn still shows where a receiver
+  // never reports motion (one that sends no RMC, or none with a course).
+  if (!moving && match_.HasElement()) {
+    if (const auto road = route_matcher_.FindNearestRoutePiece(map, position, std::nullopt)) {
+      return FollowRoute(*road);
+    }
+  }
   if (const auto flags = MatchToRoute(position, heading)) return flags;
   if (!match_.HasElement()) return std::nullopt;
-  const auto road =
-      route_matcher_.FindNearestRoutePiece(document_->GetMapDatabase(), position, heading);
+  const auto road = route_matcher_.FindNearestRoutePiece(map, position, heading);
   return road ? FollowRoute(*road) : std::nullopt;
 }
 
@@ -56,9 +67,18 @@ std::optional<GuideFlags> CGuidanceEngine::MatchToRoute(Point position, double h
 }
 
 std::optional<GuideFlags> CGuidanceEngine::FollowRoute(const RoadMatch& road) {
-  const std::optional<int32_t> element = IsOnRouteAhead(road.location);
-  if (!element) return std::nullopt;
-  match_ = {MATCH_ON_ROUTE, *element, road.location, road.bearing};
+  RoadLocation location = road.location;
+  std::optional<int32_t> element = IsOnRouteAhead(location);
+  if (!element) {
+    // The rounding of a fix, or its scatter, may show a vehicle that has come to its arrival a
+    // little beyond it.
+    const std::optional<RoadLocation> arrival = route_index_.NearArrival(location);
+    if (!arrival) return std::nullopt;
+    location = *arrival;
+    element = IsOnRouteAhead(location);
+    if (!element) return std::nullopt;
+  }
+  match_ = {MATCH_ON_ROUTE, *element, location, road.bearing};
   return AdvanceStep() ? GUIDE_ON_ROUTE | GUIDE_STEP_CHANGED : GUIDE_ON_ROUTE;
 }
 
@@ -78,9 +98,10 @@ bool CGuidanceEngine::IsOffRoute(Point point) const {
 
 GuideFlags CGuidanceEngine::Reroute(const RoadMatch& road) {
   ResnapArrival();
+  const RoadLocation from = ArrivalJustPassed(road).value_or(road.location);
   ObjectRef<CRouteResult> route;
   const bool finished = document_->GetRouteCalculator().ComputeFromPoint(
-      road.location, document_->GetArrival(), CurrentRouteOptions(), route);
+      from, document_->GetArrival(), CurrentRouteOptions(), route);
   document_->SetRoute(route);
   if (!route) {
     match_ = {finished ? MATCH_NO_PATH : MATCH_NOT_ON_ROAD, GuidanceMatch::NO_ELEMENT,
@@ -90,9 +111,25 @@ GuideFlags CGuidanceEngine::Reroute(const RoadMatch& road) {
   }
   document_->SetDeparture(route->departure);
   route_index_.Build(document_->GetMapDatabase(), *route);
-  match_ = {MATCH_ON_ROUTE, 0, road.location, road.bearing};
+  match_ = {MATCH_ON_ROUTE, 0, from, road.bearing};
   UpdateNextStep();
   return GUIDE_ON_ROUTE | GUIDE_STEP_CHANGED | GUIDE_REROUTED;
+}
+
+// A vehicle seen on the arrival's road a little beyond the arrival, by the rounding or the scatter
+// of its fix, has come to it: a route from where it is seen would send it round the block to come
+// back, or find no way back at all.
+std::optional<RoadLocation> CGuidanceEngine::ArrivalJustPassed(const RoadMatch& road) const {
+  const NetworkPosition arrival = document_->GetArrival();
+  const RoadLocation& seen = road.location;
+  if (arrival.at_node || std::abs(seen.segment) != std::abs(arrival.location.segment) ||
+      seen.point == arrival.GetPoint() ||
+      PointDistance(seen.point, arrival.GetPoint()) > MATCH_RADIUS ||
+      AngleBetween(Bearing(seen.point, arrival.GetPoint()), road.bearing) <= PI / 2) {
+    return std::nullopt;
+  }
+  if (seen.segment == arrival.location.segment) return arrival.location;
+  return RoadAccessor(document_->GetMapDatabase()).ReversePosition(arrival.location);
 }
 
 // The arrival may have been chosen for a pedestrian, on a path that no car can enter.

@@ -21,7 +21,8 @@ inline constexpr GuideFlags GUIDE_OFF_ROAD = 16;  // the user cancelled the calc
 
 // Follows a vehicle along the document's route, only ever forward, and keeps the next manoeuvre
 // current. When the vehicle is seen on another road, 40 m or more from where it was last on the
-// route, the engine calculates a new route from there to the document's arrival.
+// route, the engine calculates a new route from there to the document's arrival. A vehicle seen
+// on the arrival's road a little beyond the arrival, no farther than the matchers look, is there.
 class CGuidanceEngine : public CObject {
  public:
   // A drive along the document's route, such as the demonstration, keeps the route, and leaves it
@@ -33,7 +34,10 @@ class CGuidanceEngine : public CObject {
 
   // Takes the vehicle's position and its heading in radians. Nothing when they decide nothing, and
   // match and step stay. A calculation runs event handlers, which must not call the engine.
-  std::optional<GuideFlags> Update(Point position, double heading);
+  // A vehicle that is not moving keeps the course on which it last moved, which after a lost fix
+  // may be that of another road: while it stands within reach of the matchers of its route it is
+  // only followed along its route, whatever its course, and never sent on a new one.
+  std::optional<GuideFlags> Update(Point position, double heading, bool moving = true);
 
   const GuidanceMatch& GetMatch() const { return match_; }
   // The next manoeuvre; null while there is no route.
@@ -45,6 +49,7 @@ class CGuidanceEngine : public CObject {
   std::optional<int32_t> IsOnRouteAhead(const RoadLocation& location) const;
   bool IsOffRoute(Point point) const;
   GuideFlags Reroute(const RoadMatch& road);
+  std::optional<RoadLocation> ArrivalJustPassed(const RoadMatch& road) const;
   void ResnapArrival();
   bool AdvanceStep();
   void UpdateNextStep();

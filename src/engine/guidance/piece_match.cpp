@@ -7,7 +7,7 @@
 namespace tarnwick {
 namespace {
 
-constexpr int32_t SEARCH_RADII[] = {32, 64, 128, 256, 300};
+constexpr int32_t SEARCH_RADII[] = {32, 64, 128, 256, MATCH_RADIUS};
 constexpr double MAX_DEVIATION = PI / 6;
 
 // Nothing for a piece that lies across the heading, has no direction or is no road.
@@ -31,15 +31,20 @@ struct Candidate {
 }  // namespace
 
 std::optional<RoadMatch> PieceMatcher::Find(const ObjectRef<CMapDatabase>& map, Point position,
-                                            double heading, Placement place) {
+                                            std::optional<double> heading, Placement place) {
   std::optional<Candidate> best;
-  const auto consider = [&](const RoadPiece& stored) {
-    if (best && best->distance == 0) return;
-    const std::optional<DirectedPiece> piece = Orient(stored, heading);
+  const auto consider_directed = [&](const std::optional<DirectedPiece>& piece) {
     const std::optional<Point> point = piece ? place(*piece) : std::nullopt;
     if (!point) return;
     const int32_t distance = PointDistance(position, *point);
     if (!best || distance < best->distance) best = Candidate{*piece, *point, distance};
+  };
+  const auto consider = [&](const RoadPiece& stored) {
+    if (best && best->distance == 0) return;
+    if (heading) return consider_directed(Orient(stored, *heading));
+    const double along = Bearing(stored.from, stored.to);
+    consider_directed(Orient(stored, along));
+    consider_directed(Orient(stored, NormalizeAngle(along + PI)));
   };
   for (const int32_t radius : SEARCH_RADII) {
     search_.ForEachPiece(*map, position, radius, consider);

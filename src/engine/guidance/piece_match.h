@@ -22,15 +22,19 @@ struct DirectedPiece {
   Point to;
 };
 
+// The farthest from a fix, in map units, at which a road is taken for the vehicle's.
+inline constexpr int32_t MATCH_RADIUS = 300;
+
 // Finds the nearest piece within 30 m that runs within 30 degrees of a heading.
 class PieceMatcher {
  public:
   // Gives the point of the piece on which the vehicle would be, or nothing to refuse the piece.
   using Placement = FunctionRef<std::optional<Point>(const DirectedPiece&)>;
 
-  // Of equally near pieces, the more important road's wins.
-  std::optional<RoadMatch> Find(const ObjectRef<CMapDatabase>& map, Point position, double heading,
-                                Placement place);
+  // Of equally near pieces, the more important road's wins. Without a heading every piece is
+  // offered in both directions.
+  std::optional<RoadMatch> Find(const ObjectRef<CMapDatabase>& map, Point position,
+                                std::optional<double> heading, Placement place);
 
  private:
   CSegmentSearch search_;

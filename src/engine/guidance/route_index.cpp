@@ -74,6 +74,17 @@ CIntArray CRouteIndex::FindPositions(const RoadLocation& location) const {
   return positions;
 }
 
+std::optional<RoadLocation> CRouteIndex::NearArrival(const RoadLocation& location) const {
+  for (const Part& part : parts_) {
+    if (!part.end || part.occurrence.segment != location.segment) continue;
+    if (location.distance > part.end->distance &&
+        PointDistance(location.point, part.end->point) <= MATCH_RADIUS) {
+      return part.end;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<Point> CRouteIndex::NearestOnRoute(const DirectedPiece& piece, Point position) const {
   std::optional<Point> nearest;
   const auto consider = [&](Point from, Point to) {

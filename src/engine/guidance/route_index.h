@@ -19,6 +19,9 @@ class CRouteIndex : public CObject {
   bool Drives(int32_t segment) const;
   // The elements that pass the location, ascending.
   CIntArray FindPositions(const RoadLocation& location) const;
+  // The arrival, for a location on its road a little beyond it: no farther from it than the
+  // matchers look from a fix, so that rounding and scatter cannot carry a vehicle past its arrival.
+  std::optional<RoadLocation> NearArrival(const RoadLocation& location) const;
   // The point nearest to `position` of what the route drives of the piece, if it drives any.
   std::optional<Point> NearestOnRoute(const DirectedPiece& piece, Point position) const;
 

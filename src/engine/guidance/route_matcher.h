@@ -11,8 +11,9 @@ class CRouteMatcher : public CObject {
   // The index must outlive it.
   explicit CRouteMatcher(const CRouteIndex& index) : index_(index) {}
 
+  // Without a heading, for a vehicle whose course tells nothing, the route in its own direction.
   std::optional<RoadMatch> FindNearestRoutePiece(const ObjectRef<CMapDatabase>& map, Point position,
-                                                 double heading) {
+                                                 std::optional<double> heading) {
     return pieces_.Find(map, position, heading, [&](const DirectedPiece& piece) {
       return index_.NearestOnRoute(piece, position);
     });
