@@ -31,6 +31,16 @@ int32_t CRecordHeap::AllocSlot() {
   return slot;
 }
 
+CIntArray CRecordHeap::FreeSlots() const {
+  const CIntArray slots = free_slots_.GetRange<int32_t>(0, free_slots_.Count());
+  CVector<bool> seen(SlotCount());
+  for (const int32_t slot : slots) {
+    CheckData(slot >= 0 && slot < SlotCount() && !seen[slot]);
+    seen[slot] = true;
+  }
+  return slots;
+}
+
 void CRecordHeap::FreeSlot(int32_t slot) {
   CheckData(slot >= 0 && slot < SlotCount());
   free_slots_.Append(slot);

@@ -22,6 +22,9 @@ class CRecordHeap : public CObject {
   void FreeSlot(int32_t slot);
   // Free slots included.
   int32_t SlotCount() const { return records_.Count(); }
+  // The slots waiting for reuse, the next one last. Raises FATAL_DATA_CORRUPT unless each is a slot
+  // of the heap and none is there twice.
+  CIntArray FreeSlots() const;
 
   template <typename T>
   T Get(int32_t slot) const {

@@ -21,6 +21,7 @@ void UsePoiStore(CByteArray bytes) {
   store->Load(device);
   CPoiStore pois;
   pois.Open(store, store->GetRoot());
+  pois.CheckWhole();
   for (int32_t index = 0; index < pois.CategoryCount(); ++index) {
     pois.GetCategoryIcon(~index);
     pois.GetCategoryName(~index);
