@@ -259,6 +259,19 @@ TEST_F(PoiFileDamage, EachPageZeroedFilledOrRandomIsReadAsItWasOrTold) {
   }
 }
 
+TEST_F(PoiFileDamage, AFileCutWithinItsHeaderIsDamage) {
+  const Fixture fixture = MakeFixture(2);
+  for (size_t length = 0; length <= 16; ++length) {
+    SCOPED_TRACE(testing::Message() << "cut to " << length << " bytes");
+    const Bytes cut(fixture.clean.begin(), fixture.clean.begin() + length);
+    ExpectEachStartKeptOrTold(fixture, cut, Names::COMPARED);
+    // A killed run's file cut short beside a sound backup.
+    ExpectKeptOrTold(
+        {{main_, cut, &fixture.contents, true}, {backup_, fixture.clean, &fixture.contents, false}},
+        Names::COMPARED);
+  }
+}
+
 TEST_F(PoiFileDamage, RandomRunsOfDamagedPagesAreReadAsTheyWereOrTold) {
   const Fixture fixtures[] = {MakeFixture(2), MakeFixture(40), MakeFixture(400)};
   std::mt19937 random(26);

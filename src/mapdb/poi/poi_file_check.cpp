@@ -38,7 +38,7 @@ void UsePoiStore(CByteArray bytes) {
 
 std::optional<bool> CanReadPoiFile(CFileStream& file) {
   const int64_t size = file.Size() - CFileWindowStream::HEADER_SIZE;
-  if (size < 0) return false;
+  if (size <= 0) return false;
   if (size > INT32_MAX) return std::nullopt;
   CByteArray bytes(static_cast<int32_t>(size));
   file.Seek(CFileWindowStream::HEADER_SIZE);
