@@ -31,14 +31,14 @@ int32_t CRecordHeap::AllocSlot() {
   return slot;
 }
 
-CIntArray CRecordHeap::FreeSlots() const {
-  const CIntArray slots = free_slots_.GetRange<int32_t>(0, free_slots_.Count());
-  CVector<bool> seen(SlotCount());
-  for (const int32_t slot : slots) {
+void CRecordHeap::CheckSlots(const CVector<bool>& in_use) const {
+  CheckData(in_use.Count() == SlotCount());
+  CVector<bool> seen = in_use;
+  for (const int32_t slot : free_slots_.GetRange<int32_t>(0, free_slots_.Count())) {
     CheckData(slot >= 0 && slot < SlotCount() && !seen[slot]);
     seen[slot] = true;
   }
-  return slots;
+  CheckData(!seen.Contains(false));
 }
 
 void CRecordHeap::FreeSlot(int32_t slot) {

@@ -92,10 +92,6 @@ void CPoiRecordHeap::MarkInUse(int32_t id, SlotUse& use) const {
   }
 }
 
-void CPoiRecordHeap::CheckFreeSlots(const SlotUse& use) const {
-  for (const int32_t slot : heap_.FreeSlots()) CheckData(!use[slot]);
-}
-
 CIntArray CPoiRecordHeap::NameChunks(const PoiRecord& record) const {
   CIntArray chunks;
   for (int32_t id = record.first_name_chunk; id != 0; id = heap_.Get<NameChunk>(id - 1).next) {

@@ -48,8 +48,8 @@ class CPoiRecordHeap {
   // Marks the POI's record and the chunks of its name in use. Raises FATAL_DATA_CORRUPT when one is
   // in use already, or a chunk does not hold its part of a name.
   void MarkInUse(int32_t id, SlotUse& use) const;
-  // Raises FATAL_DATA_CORRUPT when a slot waiting for reuse is in use.
-  void CheckFreeSlots(const SlotUse& use) const;
+  // Raises FATAL_DATA_CORRUPT unless every slot is in use or waits for reuse, and not both.
+  void CheckSlots(const SlotUse& use) const { heap_.CheckSlots(use); }
 
  private:
   CIntArray NameChunks(const PoiRecord& record) const;

@@ -226,8 +226,8 @@ void CPoiTree::CheckWhole() const {
     CheckData(below == node.count &&
               std::ranges::any_of(node.ids, [](int32_t child) { return child != 0; }));
   }
-  for (const int32_t slot : nodes_.FreeSlots()) CheckData(!nodes_reached[slot]);
-  records_.CheckFreeSlots(records_in_use);
+  nodes_.CheckSlots(nodes_reached);
+  records_.CheckSlots(records_in_use);
 }
 
 bool CPoiTree::Holds(int32_t id) const {

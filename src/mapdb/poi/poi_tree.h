@@ -48,7 +48,7 @@ class CPoiTree : public CObject {
 
   // Reads the whole tree and raises FATAL_DATA_CORRUPT unless it holds what every change leaves:
   // each node reached once, each POI once and inside its leaf's cell with its name whole, counts
-  // that add up, and no place waiting for reuse that is in use.
+  // that add up, and every place of a node or record either in use or waiting for reuse.
   void CheckWhole() const;
 
  private:
