@@ -213,20 +213,25 @@ class PoiFileDamage : public testing::Test {
   }
 
   static void FillPage(Bytes& bytes, size_t page, Fill fill, std::mt19937& random) {
+    if (fill == Fill::OTHER_PAGE) {
+      const size_t pages = PageCount(bytes);
+      return CopyPage(bytes, page, (page + 1 + random() % (pages - 1)) % pages);
+    }
     const size_t start = HEADER_BYTES + page * PAGE_BYTES;
-    const size_t end = std::min(start + PAGE_BYTES, bytes.size());
-    const size_t pages = (bytes.size() - HEADER_BYTES + PAGE_BYTES - 1) / PAGE_BYTES;
-    const size_t other =
-        HEADER_BYTES + (page + 1 + random() % std::max<size_t>(pages - 1, 1)) % pages * PAGE_BYTES;
-    for (size_t at = start; at < end; ++at) {
-      switch (fill) {
-        case Fill::ZEROS: bytes[at] = 0; break;
-        case Fill::ONES: bytes[at] = 0xFF; break;
-        case Fill::RANDOM: bytes[at] = static_cast<uint8_t>(random()); break;
-        case Fill::OTHER_PAGE:
-          bytes[at] = other + at - start < bytes.size() ? bytes[other + at - start] : 0;
-          break;
-      }
+    for (size_t at = start; at < std::min(start + PAGE_BYTES, bytes.size()); ++at) {
+      bytes[at] = fill == Fill::ZEROS  ? 0
+                  : fill == Fill::ONES ? 0xFF
+                                       : static_cast<uint8_t>(random());
+    }
+  }
+
+  // The last page of the file may be shorter; what it lacks reads as zeros.
+  static void CopyPage(Bytes& bytes, size_t to, size_t from) {
+    const auto page = [&](size_t number, size_t at) {
+      return HEADER_BYTES + number * PAGE_BYTES + at;
+    };
+    for (size_t at = 0; at < PAGE_BYTES && page(to, at) < bytes.size(); ++at) {
+      bytes[page(to, at)] = page(from, at) < bytes.size() ? bytes[page(from, at)] : 0;
     }
   }
 
@@ -269,6 +274,20 @@ TEST_F(PoiFileDamage, AFileCutWithinItsHeaderIsDamage) {
     ExpectKeptOrTold(
         {{main_, cut, &fixture.contents, true}, {backup_, fixture.clean, &fixture.contents, false}},
         Names::COMPARED);
+  }
+}
+
+// As a block written to the wrong place, or one left from an earlier state of the file, leaves it.
+TEST_F(PoiFileDamage, APageInThePlaceOfAnotherIsReadAsItWasOrTold) {
+  const Fixture fixture = MakeFixture(2);
+  for (size_t to = 0; to < PageCount(fixture.clean); ++to) {
+    for (size_t from = 0; from < PageCount(fixture.clean); ++from) {
+      if (from == to) continue;
+      SCOPED_TRACE(testing::Message() << "page " << from << " in the place of page " << to);
+      Bytes damaged = fixture.clean;
+      CopyPage(damaged, to, from);
+      ExpectEachStartKeptOrTold(fixture, damaged, Names::COUNTED);
+    }
   }
 }
 
