@@ -23,8 +23,8 @@ class CPoiFile : public CObject {
   // first when it was closed cleanly, then the backup, then a file that a killed run left open. One
   // found not to read, or too short to hold a store, is damaged: it is kept beside the POI file
   // ("PPOIs-damaged.POI", or "PPOIs-damaged-2.POI" and so on when that is taken), and when nothing
-  // reads the store starts empty. No file that may hold
-  // POIs is deleted unless a copy that reads, of at least the last clean state, takes its place.
+  // reads the store starts empty. No file that may hold POIs is deleted unless a copy that reads,
+  // of at least the last clean state, takes its place.
   bool Open(const String& path);
   // After a successful Open: whether the store starts empty because every file that held the
   // user's POIs was damaged. False after a failed one.
