@@ -291,6 +291,22 @@ TEST_F(PoiFileDamage, APageInThePlaceOfAnotherIsReadAsItWasOrTold) {
   }
 }
 
+// A block that a power cut kept from being written still holds what an earlier state put there.
+TEST_F(PoiFileDamage, APageAsAnEarlierStateLeftItIsReadAsItWasOrTold) {
+  for (const int count : {2, 40, 400}) {
+    const Fixture fixture = MakeFixture(count);
+    for (size_t page = 0; page < PageCount(fixture.clean); ++page) {
+      SCOPED_TRACE(testing::Message() << count << " POIs, page " << page << " as it was before");
+      Bytes damaged = fixture.clean;
+      const size_t start = HEADER_BYTES + page * PAGE_BYTES;
+      for (size_t at = start; at < std::min(start + PAGE_BYTES, damaged.size()); ++at) {
+        damaged[at] = at < fixture.older.size() ? fixture.older[at] : 0;
+      }
+      if (damaged != fixture.clean) ExpectEachStartKeptOrTold(fixture, damaged, Names::COUNTED);
+    }
+  }
+}
+
 TEST_F(PoiFileDamage, RandomRunsOfDamagedPagesAreReadAsTheyWereOrTold) {
   const Fixture fixtures[] = {MakeFixture(2), MakeFixture(40), MakeFixture(400)};
   std::mt19937 random(26);
