@@ -96,7 +96,7 @@ class PoiFileDamage : public testing::Test {
         const Point position =
             near ? Point{static_cast<int32_t>(random() % 20000) + 25'000'000,
                          static_cast<int32_t>(random() % 20000) + 440'000'000}
-                 : Point{static_cast<int32_t>(random() % 3'600'000'000u) - 1'799'999'999,
+                 : Point{static_cast<int32_t>(int64_t(random() % 3'600'000'000u) - 1'799'999'999),
                          static_cast<int32_t>(random() % 1'800'000'000u) - 899'999'999};
         std::string name(random() % 31, ' ');
         for (char& c : name) c = static_cast<char>('a' + random() % 26);
