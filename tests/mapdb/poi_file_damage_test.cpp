@@ -78,7 +78,7 @@ class PoiFileDamage : public testing::Test {
  protected:
   // A cleanly closed file of `count` POIs in three categories of the user's and the built-in ones,
   // with names of up to 30 characters and, unless the file is tiny, freed places waiting for
-  // reuse. `older` is the same file some changes before.
+  // reuse, or without names when `named` is false. `older` is the same file some changes before.
   struct Fixture {
     Bytes older;
     Contents older_contents;
@@ -86,7 +86,7 @@ class PoiFileDamage : public testing::Test {
     Contents contents;
   };
 
-  Fixture MakeFixture(int count) {
+  Fixture MakeFixture(int count, bool named = true) {
     Clear();
     std::mt19937 random(count);
     const auto add_some = [&](CPoiStore& store, int pois) {
@@ -98,7 +98,7 @@ class PoiFileDamage : public testing::Test {
                          static_cast<int32_t>(random() % 20000) + 440'000'000}
                  : Point{static_cast<int32_t>(int64_t(random() % 3'600'000'000u) - 1'799'999'999),
                          static_cast<int32_t>(random() % 1'800'000'000u) - 899'999'999};
-        std::string name(random() % 31, ' ');
+        std::string name(named ? random() % 31 : 0, ' ');
         for (char& c : name) c = static_cast<char>('a' + random() % 26);
         const auto category = static_cast<int32_t>(random() % 21) - 3;
         added += store.AddPoi({position, category, String(name)});
@@ -260,6 +260,21 @@ TEST_F(PoiFileDamage, EachPageZeroedFilledOrRandomIsReadAsItWasOrTold) {
         ExpectEachStartKeptOrTold(fixture, damaged,
                                   fill == Fill::ZEROS ? Names::COMPARED : Names::COUNTED);
       }
+    }
+  }
+}
+
+// A zeroed record of a POI without a name reads as a nameless POI at (0, 0), and leaves no chunk
+// of a name unaccounted for.
+TEST_F(PoiFileDamage, AZeroedPageOfPoisWithoutNamesIsReadAsItWasOrTold) {
+  for (const int count : {2, 40}) {
+    const Fixture fixture = MakeFixture(count, /*named=*/false);
+    std::mt19937 random(count);
+    for (size_t page = 0; page < PageCount(fixture.clean); ++page) {
+      SCOPED_TRACE(testing::Message() << count << " POIs, page " << page << " zeroed");
+      Bytes damaged = fixture.clean;
+      FillPage(damaged, page, Fill::ZEROS, random);
+      ExpectEachStartKeptOrTold(fixture, damaged, Names::COMPARED);
     }
   }
 }
