@@ -322,6 +322,44 @@ TEST_F(PoiFileDamage, APageAsAnEarlierStateLeftItIsReadAsItWasOrTold) {
   }
 }
 
+// The POIs' records from before a category of the user's went hold ids of categories that no
+// longer exist.
+TEST_F(PoiFileDamage, APageFromBeforeACategoryWentIsReadAsItWasOrTold) {
+  Clear();
+  Fixture fixture;
+  {
+    CPoiFile file;
+    ASSERT_TRUE(file.Open(path_));
+    CPoiStore& store = *file.GetStore();
+    for (const char* name : {"Friends", "Huts", "Wells"}) {
+      store.AddCategory(CByteArray(GetDefaultPoiIcon()->Bytes()), name);
+    }
+    for (int32_t i = 0; i < 40; ++i) {
+      ASSERT_TRUE(store.AddPoi({{i * 40'000'000, i * 20'000'000}, -1 - i % 3, String()}));
+    }
+    fixture.older_contents = ContentsOf(store);
+    file.CloseStore();
+    fixture.older = ReadFileBytes(main_);
+  }
+  {
+    CPoiFile file;
+    ASSERT_TRUE(file.Open(path_));
+    ASSERT_TRUE(file.GetStore()->DeleteCategory(-1, nullptr));
+    fixture.contents = ContentsOf(*file.GetStore());
+    file.CloseStore();
+    fixture.clean = ReadFileBytes(main_);
+  }
+  for (size_t page = 0; page < PageCount(fixture.clean); ++page) {
+    SCOPED_TRACE(testing::Message() << "page " << page << " as it was before");
+    Bytes damaged = fixture.clean;
+    const size_t start = HEADER_BYTES + page * PAGE_BYTES;
+    for (size_t at = start; at < std::min(start + PAGE_BYTES, damaged.size()); ++at) {
+      damaged[at] = at < fixture.older.size() ? fixture.older[at] : 0;
+    }
+    if (damaged != fixture.clean) ExpectEachStartKeptOrTold(fixture, damaged, Names::COUNTED);
+  }
+}
+
 TEST_F(PoiFileDamage, RandomRunsOfDamagedPagesAreReadAsTheyWereOrTold) {
   const Fixture fixtures[] = {MakeFixture(2), MakeFixture(40), MakeFixture(400)};
   std::mt19937 random(26);
