@@ -279,6 +279,31 @@ TEST_F(PoiFileDamage, AZeroedPageOfPoisWithoutNamesIsReadAsItWasOrTold) {
   }
 }
 
+// A long name whose last chunk is the only record on its page: zeroed, that chunk reads as the end
+// of the name, and the name as a shorter one.
+TEST_F(PoiFileDamage, AZeroedLastChunkOfANameIsReadAsItWasOrTold) {
+  constexpr int RECORDS_PER_PAGE = PAGE_BYTES / 16;
+  Clear();
+  Fixture fixture;
+  {
+    CPoiFile file;
+    ASSERT_TRUE(file.Open(path_));
+    // The POI's own record and RECORDS_PER_PAGE chunks, the last of 5 characters.
+    const std::string name((RECORDS_PER_PAGE - 1) * 12 + 5, 'n');
+    ASSERT_TRUE(file.GetStore()->AddPoi({{10, 20}, 1, String(name)}));
+    fixture.contents = fixture.older_contents = ContentsOf(*file.GetStore());
+    file.CloseStore();
+    fixture.clean = fixture.older = ReadFileBytes(main_);
+  }
+  std::mt19937 random(1);
+  for (size_t page = 0; page < PageCount(fixture.clean); ++page) {
+    SCOPED_TRACE(testing::Message() << "page " << page << " zeroed");
+    Bytes damaged = fixture.clean;
+    FillPage(damaged, page, Fill::ZEROS, random);
+    ExpectKeptOrTold({{main_, damaged, &fixture.contents, true}}, Names::COMPARED);
+  }
+}
+
 TEST_F(PoiFileDamage, AFileCutWithinItsHeaderIsDamage) {
   const Fixture fixture = MakeFixture(2);
   for (size_t length = 0; length <= 16; ++length) {
