@@ -123,6 +123,9 @@ class PoiModelAgainstMemory : public PoiModel {
     return found;
   }
   void Compare() {
+    // Whatever the changes leave must pass the check that a start makes of the file, or a sound
+    // file would be taken for damaged.
+    model_->GetStore()->CheckWhole();
     ASSERT_EQ(model_->UserCategoryCount(), std::ssize(categories_));
     for (int i = 0; i < model_->UserCategoryCount(); ++i) {
       ASSERT_EQ(model_->GetUserCategoryIcon(~i), categories_[i].icon);

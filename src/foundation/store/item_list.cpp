@@ -59,6 +59,17 @@ ItemExtent CItemList::Extent(int32_t item) const {
   return extent;
 }
 
+void CItemList::CheckWhole() const {
+  CheckData(offsets_.Count() > 0 && ItemStart(0) == 0);
+  int32_t start = 0;
+  for (int32_t item = 0; item < Count(); ++item) {
+    const ItemExtent extent = Extent(item);
+    CheckData(extent.start == start);
+    start += extent.length;
+  }
+  CheckData(start == data_.Count());
+}
+
 int32_t CItemList::FindItem(int32_t position) const {
   int32_t low = 0;
   int32_t high = offsets_.Count() - 1;

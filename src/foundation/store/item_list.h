@@ -38,6 +38,9 @@ class CItemList : public CObject {
   int32_t ItemStart(int32_t item) const;
   ItemExtent Extent(int32_t item) const;
   int32_t ItemLength(int32_t item) const { return Extent(item).length; }
+  // Raises FATAL_DATA_CORRUPT unless the list is whole, as every change leaves it: the offsets
+  // start at 0, never descend, and end where the data does.
+  void CheckWhole() const;
   // The item that holds the element at `position`: the first one when several start there, and
   // Count() past the end. -1 before the first element.
   int32_t FindItem(int32_t position) const;

@@ -31,6 +31,16 @@ int32_t CRecordHeap::AllocSlot() {
   return slot;
 }
 
+void CRecordHeap::CheckSlots(const CVector<bool>& in_use) const {
+  CheckData(in_use.Count() == SlotCount());
+  CVector<bool> seen = in_use;
+  for (const int32_t slot : free_slots_.GetRange<int32_t>(0, free_slots_.Count())) {
+    CheckData(slot >= 0 && slot < SlotCount() && !seen[slot]);
+    seen[slot] = true;
+  }
+  CheckData(!seen.Contains(false));
+}
+
 void CRecordHeap::FreeSlot(int32_t slot) {
   CheckData(slot >= 0 && slot < SlotCount());
   free_slots_.Append(slot);

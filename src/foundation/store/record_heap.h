@@ -22,6 +22,9 @@ class CRecordHeap : public CObject {
   void FreeSlot(int32_t slot);
   // Free slots included.
   int32_t SlotCount() const { return records_.Count(); }
+  // Raises FATAL_DATA_CORRUPT unless every slot is either one of those that the caller found in use
+  // or waits for reuse, and only once: no change loses a slot or hands one out twice.
+  void CheckSlots(const CVector<bool>& in_use) const;
 
   template <typename T>
   T Get(int32_t slot) const {

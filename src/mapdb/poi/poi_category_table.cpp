@@ -61,6 +61,13 @@ void CPoiCategoryTable::Close() {
   header_.Close();
 }
 
+void CPoiCategoryTable::CheckWhole() const {
+  icons_.CheckWhole();
+  names_.CheckWhole();
+  const CByteArray names = names_.Data().GetRange<uint8_t>(0, names_.Data().Count());
+  CheckData(!names.Contains(0));
+}
+
 int32_t CPoiCategoryTable::Append(const CByteArray& icon, const String& name) {
   CheckData(icons_.AppendItem(icon.Span()) && names_.AppendItem(BytesOf(name)));
   return visibility_.Append(true);

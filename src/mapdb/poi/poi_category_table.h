@@ -27,6 +27,10 @@ class CPoiCategoryTable : public CObject {
   void SetName(int32_t index, const String& name);
   void SetVisible(int32_t index, bool visible) { visibility_.Set(index, visible); }
 
+  // Reads the whole table and raises FATAL_DATA_CORRUPT unless its lists are whole and no name
+  // holds a zero byte, which no text typed or pasted does. Icons and visibility take any bytes.
+  void CheckWhole() const;
+
  private:
   struct Header {
     auto Fields() { return std::tie(icons, names, visibility); }

@@ -64,8 +64,12 @@ bool CPoiFile::Open(const String& path) {
 
 std::optional<CPoiFile::Found> CPoiFile::Inspect(CFileStream& file) {
   Found found;
-  found.empty = file.Size() <= CFileWindowStream::HEADER_SIZE;
-  if (found.empty) return found;
+  // A new file is written whole, and a copy replaces its target in one step, so a file that holds
+  // no store was cut short: it is damaged, whatever its mark says.
+  if (file.Size() <= CFileWindowStream::HEADER_SIZE) {
+    found.reads = false;
+    return found;
+  }
   const std::optional<bool> marked_open = CFileWindowStream::IsMarkedOpen(file);
   if (!marked_open) return std::nullopt;
   found.marked_open = *marked_open;
@@ -73,7 +77,6 @@ std::optional<CPoiFile::Found> CPoiFile::Inspect(CFileStream& file) {
 }
 
 std::optional<bool> CPoiFile::Reads(CFileStream& file, Found& found) {
-  if (found.empty) return false;
   if (!found.reads) {
     // Only a failure found here may give the reason that the user is told.
     OsSetLastError(0);
@@ -110,7 +113,7 @@ bool CPoiFile::Recover(CFileStream& file) {
   // A file found damaged goes aside before any copy below could take its place. One that was not
   // looked into is replaced by a copy of at least the state of the last clean close.
   const auto damaged = [](const std::optional<Found>& found) {
-    return found && !found->empty && found->reads == false;
+    return found && found->reads == false;
   };
   const bool main_damaged = damaged(main);
   const bool backup_damaged = damaged(backup);

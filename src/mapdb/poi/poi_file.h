@@ -19,11 +19,12 @@ class CPoiFile : public CObject {
   // use or cannot be opened, created, backed up or recovered. Later failures of the file raise
   // FATAL_FILE_ERROR.
   //
-  // Either file is used only when its store reads in full. The file goes first when it was closed
-  // cleanly, then the backup, then a file that a killed run left open. One found not to read is
-  // damaged: it is kept beside the POI file ("PPOIs-damaged.POI", or "PPOIs-damaged-2.POI" and so
-  // on when that is taken), and when nothing reads the store starts empty. No file that may hold
-  // POIs is deleted unless a copy that reads, of at least the last clean state, takes its place.
+  // Either file is used only when its store reads in full and holds what it must. The file goes
+  // first when it was closed cleanly, then the backup, then a file that a killed run left open. One
+  // found not to read, or too short to hold a store, is damaged: it is kept beside the POI file
+  // ("PPOIs-damaged.POI", or "PPOIs-damaged-2.POI" and so on when that is taken), and when nothing
+  // reads the store starts empty. No file that may hold POIs is deleted unless a copy that reads,
+  // of at least the last clean state, takes its place.
   bool Open(const String& path);
   // After a successful Open: whether the store starts empty because every file that held the
   // user's POIs was damaged. False after a failed one.
@@ -39,7 +40,6 @@ class CPoiFile : public CObject {
   // What a start finds in one of the two files.
   struct Found {
     bool marked_open = false;
-    bool empty = false;         // too short to hold a store
     std::optional<bool> reads;  // nothing until checked
   };
 

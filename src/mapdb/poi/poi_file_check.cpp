@@ -21,6 +21,7 @@ void UsePoiStore(CByteArray bytes) {
   store->Load(device);
   CPoiStore pois;
   pois.Open(store, store->GetRoot());
+  pois.CheckWhole();
   for (int32_t index = 0; index < pois.CategoryCount(); ++index) {
     pois.GetCategoryIcon(~index);
     pois.GetCategoryName(~index);
@@ -37,7 +38,7 @@ void UsePoiStore(CByteArray bytes) {
 
 std::optional<bool> CanReadPoiFile(CFileStream& file) {
   const int64_t size = file.Size() - CFileWindowStream::HEADER_SIZE;
-  if (size < 0) return false;
+  if (size <= 0) return false;
   if (size > INT32_MAX) return std::nullopt;
   CByteArray bytes(static_cast<int32_t>(size));
   file.Seek(CFileWindowStream::HEADER_SIZE);

@@ -75,6 +75,23 @@ void CPoiRecordHeap::SetCategory(int32_t id, int32_t category) {
   heap_.Set(id - 1, record);
 }
 
+void CPoiRecordHeap::MarkInUse(int32_t id, SlotUse& use) const {
+  const auto mark = [&](int32_t record) {
+    CheckData(record > 0 && record <= use.Count() && !use[record - 1]);
+    use[record - 1] = true;
+  };
+  mark(id);
+  for (int32_t chunk = ReadRecord(id).first_name_chunk; chunk != 0;) {
+    mark(chunk);
+    const auto stored = heap_.Get<NameChunk>(chunk - 1);
+    // A name is cut into chunks of 12 characters, and only the last may hold fewer, but never
+    // none: a zero byte ends the text, and no name holds one.
+    const size_t length = stored.View().size();
+    CheckData(stored.next == 0 ? length > 0 : length == NameChunk::CAPACITY);
+    chunk = stored.next;
+  }
+}
+
 CIntArray CPoiRecordHeap::NameChunks(const PoiRecord& record) const {
   CIntArray chunks;
   for (int32_t id = record.first_name_chunk; id != 0; id = heap_.Get<NameChunk>(id - 1).next) {

@@ -42,6 +42,15 @@ class CPoiRecordHeap {
   Poi Read(int32_t id) const;
   void SetCategory(int32_t id, int32_t category);
 
+  // For checking a whole heap: one flag per slot, set for each slot found in use.
+  using SlotUse = CVector<bool>;
+  SlotUse NoSlotInUse() const { return SlotUse(heap_.SlotCount()); }
+  // Marks the POI's record and the chunks of its name in use. Raises FATAL_DATA_CORRUPT when one is
+  // in use already, or a chunk does not hold its part of a name.
+  void MarkInUse(int32_t id, SlotUse& use) const;
+  // Raises FATAL_DATA_CORRUPT unless every slot is in use or waits for reuse, and not both.
+  void CheckSlots(const SlotUse& use) const { heap_.CheckSlots(use); }
+
  private:
   CIntArray NameChunks(const PoiRecord& record) const;
   int32_t AddName(const String& name);

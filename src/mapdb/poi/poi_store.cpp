@@ -22,6 +22,15 @@ void CPoiStore::Close() {
   header_.Close();
 }
 
+void CPoiStore::CheckWhole() const {
+  categories_.CheckWhole();
+  tree_.CheckWhole();
+  tree_.ForEachInRect(POI_WORLD, [&](int32_t poi) {
+    const int32_t category = tree_.ReadRecord(poi).category;
+    CheckData(category < BUILT_IN_CATEGORY_COUNT && category >= -CategoryCount());
+  });
+}
+
 bool CPoiStore::DeleteCategory(int32_t category, CProgressCounter* progress) {
   const auto belongs = [&](int32_t poi) { return tree_.ReadRecord(poi).category == category; };
   if (!tree_.RemoveInRect(POI_WORLD, belongs, progress)) return false;

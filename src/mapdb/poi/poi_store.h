@@ -52,6 +52,11 @@ class CPoiStore : public CObject {
   int32_t PoiCount() const { return tree_.Count(); }
   const CPoiTree& GetTree() const { return tree_; }
 
+  // Reads the whole store and raises FATAL_DATA_CORRUPT where it does not hold what every change
+  // leaves, as when a page of the file was lost: see the CheckWhole of the table and the tree. Each
+  // POI is also of a category that exists.
+  void CheckWhole() const;
+
  private:
   struct Header {
     auto Fields() { return std::tie(categories, tree); }

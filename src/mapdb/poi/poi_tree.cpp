@@ -190,6 +190,46 @@ int32_t CPoiTree::CountInRect(const Rect& rect) const {
   return static_cast<int32_t>(count);
 }
 
+void CPoiTree::CheckWhole() const {
+  CVector<bool> nodes_reached(nodes_.SlotCount());
+  CPoiRecordHeap::SlotUse records_in_use = records_.NoSlotInUse();
+  CVector<std::pair<int32_t, Rect>> pending = {{header_->root, POI_WORLD}};
+  while (!pending.IsEmpty()) {
+    const auto [id, cell] = pending.TakeLast();
+    CheckData(id > 0 && id <= nodes_reached.Count() && !nodes_reached[id - 1]);
+    nodes_reached[id - 1] = true;
+    const Node node = ReadNode(id);
+    if (node.leaf) {
+      // Two POIs never share a position, which a page of zeros would give them: (0, 0).
+      const auto end = std::ranges::find(node.ids, 0);
+      CheckData(std::all_of(end, node.ids.end(), [](int32_t poi) { return poi == 0; }) &&
+                node.count == end - node.ids.begin());
+      for (auto poi = node.ids.begin(); poi != end; ++poi) {
+        records_.MarkInUse(*poi, records_in_use);
+        const Point position = ReadRecord(*poi).position;
+        CheckData(PointInRect(position, cell) &&
+                  std::none_of(node.ids.begin(), poi, [&](int32_t other) {
+                    return ReadRecord(other).position == position;
+                  }));
+      }
+      continue;
+    }
+    int64_t below = 0;
+    for (int quadrant = 0; quadrant < ENTRY_COUNT; ++quadrant) {
+      const int32_t child = node.ids[quadrant];
+      if (child == 0) continue;
+      below += ReadNode(child).count;
+      pending.Append({child, ChildCell(cell, quadrant)});
+    }
+    // An inner node that loses its last child becomes a leaf, or is freed; a node of zeros would
+    // be an inner one without children.
+    CheckData(below == node.count &&
+              std::ranges::any_of(node.ids, [](int32_t child) { return child != 0; }));
+  }
+  nodes_.CheckSlots(nodes_reached);
+  records_.CheckSlots(records_in_use);
+}
+
 bool CPoiTree::Holds(int32_t id) const {
   if (id <= 0) return false;
   const bool not_found = Walk(POI_WORLD, [&](const Node& node, const Rect&) {

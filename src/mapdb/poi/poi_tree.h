@@ -46,6 +46,11 @@ class CPoiTree : public CObject {
   bool ForEachInRect(const Rect& rect, CPoiVisitor visit, CProgressCounter* stop = nullptr) const;
   bool RemoveInRect(const Rect& rect, CPoiFilter remove, CProgressCounter* stop = nullptr);
 
+  // Reads the whole tree and raises FATAL_DATA_CORRUPT unless it holds what every change leaves:
+  // each node reached once, each POI once and inside its leaf's cell with its name whole, counts
+  // that add up, and every place of a node or record either in use or waiting for reuse.
+  void CheckWhole() const;
+
  private:
   static constexpr int ENTRY_COUNT = 4;
 
