@@ -248,6 +248,25 @@ TEST(WrongTurns, AreRoutedAgainWhateverTheReceiverSends) {
   }
 }
 
+// A car route of north-bayreuth whose departure lies a unit short of a shape point, where the piece
+// of the route before that point is a unit long and points north, 31 degrees off its road.
+TEST(DemonstratedRoutes, SetOutAlongTheirRoadFromADepartureAUnitShortOfAShapePoint) {
+  SKIP_WITHOUT_TEST_DATA();
+  const TestMap map = TestMap::Real("north-bayreuth");
+  const OpenDocument document(map);
+  const ObjectRef<CRouteResult> route = document.PlanRoute({66431, 90069}, {55822, 88993});
+  ASSERT_TRUE(route);
+  ASSERT_EQ(route->departure.GetPoint(), (Point{65193, 90808}));
+  // As the navigation window starts the demonstration.
+  CurrentRouteSettings()->routeOptions.calculationKind = ROUTE_QUICKEST;
+  CGuidanceEngine demonstration;
+  demonstration.SetDocument(document.Get(), true);
+  const Drive drive = DriveOneLap(demonstration, document, route);
+  EXPECT_EQ(drive.new_routes + drive.later_routes, 0);
+  EXPECT_GE(drive.on_route, drive.fixes * 0.98);
+  EXPECT_EQ(document->GetRoute(), route);
+}
+
 // Routes between random clicks, as a user plans them, half of them on foot; 200 on the three maps.
 // The arrival is clicked within a few kilometres of the departure, so that the drives stay short.
 struct MapRoutes {

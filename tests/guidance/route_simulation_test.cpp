@@ -88,6 +88,30 @@ TEST_F(RouteSimulation, SetsOutAlongTheRouteFromADepartureOrToAnArrivalOnAShapeP
   }
 }
 
+// A departure or an arrival is rounded to the unit, so that it may lie a unit off a shape point,
+// on a piece a unit long that points anywhere. The vehicle still faces along the road there.
+TEST_F(RouteSimulation, FacesAlongTheRoadAtADepartureOrAnArrivalAUnitOffAShapePoint) {
+  const ObjectRef<CRouteResult> planned = document.PlanRoute(map.At(50, 0), map.At(150, 0));
+  ASSERT_EQ(planned->elements.Count(), 1);
+  const Point shape_point = map.At(100, 0);
+  const struct {
+    bool departure;  // else the arrival
+    Point offset;
+  } cases[] = {{true, {0, 1}},  {true, {0, -1}},  {true, {-1, 1}}, {true, {-1, -1}},
+               {false, {0, 1}}, {false, {0, -1}}, {false, {1, 1}}, {false, {1, -1}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << (c.departure ? "departure " : "arrival ") << testing::PrintToString(c.offset));
+    const ObjectRef<CRouteResult> route = MakeRef<CRouteResult>(*planned);
+    (c.departure ? route->departure : route->arrival).location.point = shape_point + c.offset;
+    simulation.Start(document->GetMapDatabase(), route);
+    EXPECT_EQ(After(0), route->departure.GetPoint());
+    EXPECT_NEAR(fix.course, PI / 2, 1e-9);
+    EXPECT_EQ(After(60'000), route->arrival.GetPoint());
+    EXPECT_NEAR(fix.course, PI / 2, 1e-9);
+  }
+}
+
 TEST_F(RouteSimulation, StaysBetweenTwoPointsOfOneRoadEvenWhenTheyCoincide) {
   Start(map.At(130, 0), map.At(80, 0));
   After(0);
@@ -95,11 +119,25 @@ TEST_F(RouteSimulation, StaysBetweenTwoPointsOfOneRoadEvenWhenTheyCoincide) {
   EXPECT_EQ(After(2000), map.At(80, 0));
   EXPECT_EQ(After(1000), map.At(120, 0));
 
-  Start(map.At(130, 0), map.At(130, 0));
-  After(0);
-  EXPECT_EQ(After(500), map.At(130, 0));
-  // Facing along the road, as a vehicle that stands on it.
-  EXPECT_NEAR(std::abs(fix.course), PI / 2, 1e-9);
+  // Facing along the road, as a vehicle that stands on it, also on a shape point that ends the
+  // piece of the arrival and starts that of the departure.
+  const struct {
+    double x;
+    int departure_piece;
+    int arrival_piece;
+  } cases[] = {{130, 0, 0}, {100, 1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    const ObjectRef<CRouteResult> route =
+        MakeRef<CRouteResult>(*document.PlanRoute(map.At(c.x, 0), map.At(c.x, 0)));
+    ASSERT_EQ(route->departure.GetPoint(), map.At(c.x, 0));
+    route->departure.location.shape_index = c.departure_piece;
+    route->arrival.location.shape_index = c.arrival_piece;
+    simulation.Start(document->GetMapDatabase(), route);
+    After(0);
+    EXPECT_EQ(After(500), map.At(c.x, 0));
+    EXPECT_NEAR(std::abs(fix.course), PI / 2, 1e-9);
+  }
 }
 
 }  // namespace

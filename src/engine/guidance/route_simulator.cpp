@@ -17,16 +17,6 @@ int32_t Interpolate(int32_t from, int32_t to, int64_t part, int64_t whole) {
   return static_cast<int32_t>(from + (int64_t{to} - from) * part / whole);
 }
 
-// A departure or an arrival on a shape point would repeat that point, and a piece without length
-// has no bearing: the vehicle would set out heading north, against the route's roads.
-CPairArray WithoutRepeats(const CPairArray& points) {
-  CPairArray kept;
-  for (const Point point : points) {
-    if (kept.IsEmpty() || kept.Last() != point) kept.Append(point);
-  }
-  return kept;
-}
-
 }  // namespace
 
 void CSimSpeedTable::SetOptions(const RouteOptions& options) {
@@ -62,7 +52,7 @@ VehicleState CRouteSimulator::Advance(uint32_t milliseconds) {
     ++lap_;
   }
   while (left > 0) {
-    const Point next = points_[piece_ + 1];
+    const Point next = path_.points[piece_ + 1];
     const int64_t needed = speeds_.TimeFor(PointDistance(position_, next), importance_);
     if (left < needed) {
       position_ = {Interpolate(position_.x, next.x, left, needed),
@@ -70,8 +60,8 @@ VehicleState CRouteSimulator::Advance(uint32_t milliseconds) {
       break;
     }
     left -= needed;
-    if (piece_ + 2 < points_.Count()) {
-      position_ = points_[++piece_];
+    if (piece_ + 2 < path_.points.Count()) {
+      position_ = path_.points[++piece_];
     } else if (element_ + 1 < route_->elements.Count()) {
       EnterElement(element_ + 1);
     } else {
@@ -82,42 +72,51 @@ VehicleState CRouteSimulator::Advance(uint32_t milliseconds) {
       break;
     }
   }
-  const Point from = points_[piece_];
-  const Point to = points_[piece_ + 1];
-  return {position_, from == to ? standing_course_ : Bearing(from, to),
-          static_cast<double>(speeds_.Speed(importance_))};
+  return {position_, path_.courses[piece_], static_cast<double>(speeds_.Speed(importance_))};
 }
 
-CPairArray CRouteSimulator::ElementPoints(int32_t element) {
-  CPairArray points = roads_.GetSegmentPoints(route_->elements[element].segment);
+CRouteSimulator::ElementPath CRouteSimulator::ElementPoints(int32_t element) {
+  const CPairArray shape = roads_.GetSegmentPoints(route_->elements[element].segment);
   // A segment of a cut-out map may have no shape.
-  if (points.IsEmpty()) return {position_, position_};
+  if (shape.IsEmpty()) return {{position_, position_}, {0}};
   const auto [start, end] = CutsOfElement(*route_, element);
-  if (end) points = CopyPointsAndAppend(points, end->shape_index, end->point);
-  if (start) points = CopyPointsWithStart(points, start->shape_index, start->point);
-  points = WithoutRepeats(points);
-  if (points.Count() == 1) points.Append(points[0]);
-  return points;
+  CPairArray cut = shape;
+  if (end) cut = CopyPointsAndAppend(cut, end->shape_index, end->point);
+  if (start) cut = CopyPointsWithStart(cut, start->shape_index, start->point);
+  // Piece i of the cut points lies on piece i + first of the road. A departure or an arrival is
+  // rounded to the unit, so that the piece it cuts off may be a unit long and point anywhere: the
+  // vehicle takes the road's own course there, which is the one that the matcher compares.
+  const int32_t first = start ? start->shape_index : 0;
+  const auto course = [&](int piece) {
+    const int64_t road_piece = int64_t{first} + piece;
+    if (road_piece >= 0 && road_piece + 1 < shape.Count()) {
+      const Point from = shape[static_cast<int>(road_piece)];
+      const Point to = shape[static_cast<int>(road_piece) + 1];
+      if (from != to) return Bearing(from, to);
+    }
+    return piece + 1 < cut.Count() ? Bearing(cut[piece], cut[piece + 1]) : 0;
+  };
+  // A departure or an arrival on a shape point repeats that point; such a piece is dropped, since
+  // it has no course of its own. An element of no length keeps the course of its road.
+  ElementPath path{{cut[0]}, {}};
+  for (int piece = 0; piece + 1 < cut.Count(); ++piece) {
+    if (cut[piece + 1] == path.points.Last()) continue;
+    path.points.Append(cut[piece + 1]);
+    path.courses.Append(course(piece));
+  }
+  if (path.points.Count() == 1) {
+    path.points.Append(cut[0]);
+    path.courses.Append(course(0));
+  }
+  return path;
 }
 
 void CRouteSimulator::EnterElement(int32_t element) {
   element_ = element;
-  points_ = ElementPoints(element);
+  path_ = ElementPoints(element);
   importance_ = roads_.ClassImportance(route_->elements[element].segment);
   piece_ = 0;
-  position_ = points_[0];
-  standing_course_ = StandingCourse(element);
-}
-
-// An element without length, such as that of a route whose departure is its arrival, has only its
-// road to tell which way the vehicle faces.
-double CRouteSimulator::StandingCourse(int32_t element) {
-  if (points_[0] != points_[1]) return 0;
-  const CPairArray shape = roads_.GetSegmentPoints(route_->elements[element].segment);
-  const auto [start, end] = CutsOfElement(*route_, element);
-  const int32_t index = start ? start->shape_index : end ? end->shape_index : 0;
-  if (index < 0 || index + 1 >= shape.Count()) return 0;
-  return Bearing(shape[index], shape[index + 1]);
+  position_ = path_.points[0];
 }
 
 }  // namespace tarnwick

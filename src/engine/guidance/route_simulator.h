@@ -41,16 +41,21 @@ class CRouteSimulator : public CObject {
   int32_t GetLap() const { return lap_; }
 
  private:
-  CPairArray ElementPoints(int32_t element);
+  // The points that the vehicle follows on an element, at least two, and its course along each
+  // piece between them.
+  struct ElementPath {
+    CPairArray points;
+    CVector<double> courses;
+  };
+
+  ElementPath ElementPoints(int32_t element);
   void EnterElement(int32_t element);
-  double StandingCourse(int32_t element);
 
   RoadAccessor roads_;
   CSimSpeedTable speeds_;
   ObjectRef<CRouteResult> route_;
   int32_t element_ = 0;
-  CPairArray points_;           // of that element; at least two
-  double standing_course_ = 0;  // where the element has no length
+  ElementPath path_;  // of that element
   int importance_ = 0;
   int piece_ = 0;
   Point position_;
