@@ -15,21 +15,25 @@ namespace {
 // Sharing the work out must halve the time once there are cores enough; with fewer it must at least
 // cost nothing.
 constexpr int CORES_TO_HALVE = 8;
+// A hundred sorts take about as long as the build on one core, so a load that comes and goes while
+// one of them runs weighs on the other as much. Each takes its turn this many times.
+constexpr int SORTS = 100;
+constexpr int ROUNDS = 2;
 
-// A work that a reader can picture, of the same size as the build: sorting the points of all the
-// roads, west to east.
-double SecondsToSortRoadPoints(const MapSource& source) {
+std::vector<LonLat> RoadPoints(const MapSource& source) {
   std::vector<LonLat> points;
   for (const SourceRoad& road : source.roads) {
     points.insert(points.end(), road.points.begin(), road.points.end());
   }
-  return BestSeconds(
-      [&] {
-        std::vector<LonLat> sorted = points;
-        std::ranges::sort(sorted, {}, [](LonLat p) { return std::pair(p.lon, p.lat); });
-        Consume(sorted.front());
-      },
-      3);
+  return points;
+}
+
+// A work that a reader can picture, of the same size as the build: sorting the points of all the
+// roads, west to east.
+void SortWestToEast(const std::vector<LonLat>& points) {
+  std::vector<LonLat> sorted = points;
+  std::ranges::sort(sorted, {}, [](LonLat p) { return std::pair(p.lon, p.lat); });
+  Consume(sorted.front());
 }
 
 }  // namespace
@@ -38,17 +42,21 @@ BENCH(map_builder) {
   constexpr double KILOBYTES_ALLOWED = 4.0 * 1024 * 1024;
   const TempFolder folder;
   const MapSource source = GenerateCountry(LARGE_MAP_ROADS);
-  const auto seconds_on = [&](int threads) {
-    return Seconds([&] { BuildMap(source, folder.Native("Large.fdb"), {.threads = threads}); });
-  };
-  const double one_core = seconds_on(1);
+  const std::vector<LonLat> points = RoadPoints(source);
   const int cores = ThreadsFor({});
-  const double all_cores = seconds_on(cores);
-  const double sorting = SecondsToSortRoadPoints(source);
+  const auto building_on = [&](int threads) {
+    return [&, threads] { BuildMap(source, folder.Native("Large.fdb"), {.threads = threads}); };
+  };
+  const auto sorting = [&] {
+    for (int i = 0; i < SORTS; ++i) SortWestToEast(points);
+  };
+  const auto [one_core, sorts, all_cores] =
+      BestSecondsInTurn({.rounds = ROUNDS}, building_on(1), sorting, building_on(cores));
   rusage usage;
   getrusage(RUSAGE_SELF, &usage);
 
-  Report("building a million roads on one core / sorting their points", one_core / sorting, 120);
+  Report("building a million roads on one core / sorting their points", one_core / sorts * SORTS,
+         120);
   Report("building them on all " + std::to_string(cores) + " cores / on one core",
          all_cores / one_core, cores >= CORES_TO_HALVE ? 0.5 : 1);
   Inform("building them on all cores, seconds", all_cores);
