@@ -61,19 +61,17 @@ BENCH(routing) {
   const NetworkPosition arrival = {
       false, SnapPointToRoad(map.Database(), document->GetCenter(), true).value()};
   std::mt19937 random(1);
-  const auto anywhere = [&] {
-    const int id = 1 + static_cast<int>(random() % roads.SegmentArrayCount());
-    return NetworkPosition{false,
-                           RoadAccessor(document->GetMapDatabase()).PositionAtDistance(id, 0)};
-  };
+  const auto anywhere = [&] { return 1 + static_cast<int>(random() % roads.SegmentArrayCount()); };
   // Placing the departure, which brings its tile into the cache, is not part of the calculation.
-  const auto seconds_from = [&](const NetworkPosition& departure) {
+  const auto seconds_from = [&](int segment) {
+    const NetworkPosition departure = {
+        false, RoadAccessor(document->GetMapDatabase()).PositionAtDistance(segment, 0)};
     ObjectRef<CRouteResult> route;
     return Seconds([&] { document->GetRouteCalculator().Compute(departure, arrival, {}, route); });
   };
   // Each round asks for the same new departures, so that its mean is the same work each time.
-  std::vector<NetworkPosition> departures(DEPARTURES);
-  for (NetworkPosition& departure : departures) departure = anywhere();
+  std::vector<int> departures(DEPARTURES);
+  for (int& segment : departures) segment = anywhere();
 
   const PlainDijkstra plain(roads);
   double baseline = HUGE_VAL;
@@ -89,7 +87,7 @@ BENCH(routing) {
     document->Unselect();
     warm = std::min(warm, seconds_from(anywhere()));
     double all = 0;
-    for (const NetworkPosition& departure : departures) all += seconds_from(departure);
+    for (const int segment : departures) all += seconds_from(segment);
     departing = std::min(departing, all / DEPARTURES);
   }
   Report("Complete route tree, warm / binary-heap Dijkstra", warm / baseline, 1);
