@@ -30,21 +30,28 @@ struct Turns {
   int calls = 1;
 };
 
-// The shortest time of each work over the same number of calls, the works taking turns: a load that
-// comes and goes then weighs on a work and on its reference alike, and the shortest call is the one
-// least disturbed by it.
-template <typename... Works>
-std::array<double, sizeof...(Works)> BestSecondsInTurn(Turns turns, const Works&... works) {
-  std::array<double, sizeof...(Works)> best;
+// The shortest of the seconds that each measure returns over the same number of calls, the measures
+// taking turns: a load that comes and goes then weighs on a work and on its reference alike, and
+// the shortest time is the one least disturbed by it. A measure times what it measures itself, so
+// that what only prepares it does not count.
+template <typename... Measures>
+std::array<double, sizeof...(Measures)> ShortestInTurn(Turns turns, const Measures&... measures) {
+  std::array<double, sizeof...(Measures)> best;
   best.fill(HUGE_VAL);
-  const auto take_turn = [&](double& shortest, const auto& work) {
-    for (int call = 0; call < turns.calls; ++call) shortest = std::min(shortest, Seconds(work));
+  const auto take_turn = [&](double& shortest, const auto& measure) {
+    for (int call = 0; call < turns.calls; ++call) shortest = std::min(shortest, measure());
   };
   for (int round = 0; round < turns.rounds; ++round) {
     size_t i = 0;
-    (take_turn(best[i++], works), ...);
+    (take_turn(best[i++], measures), ...);
   }
   return best;
+}
+
+// The same for works timed whole.
+template <typename... Works>
+std::array<double, sizeof...(Works)> BestSecondsInTurn(Turns turns, const Works&... works) {
+  return ShortestInTurn(turns, [&works] { return Seconds(works); }...);
 }
 
 // A copy of the generated country of about this size. When the country is not kept yet, it is built

@@ -78,12 +78,9 @@ BENCH(guidance) {
   for (int round = 0; round < DRIVES; ++round) {
     GuidedDrive on_large(large, large_random);
     GuidedDrive on_small(small, small_random);
-    double large_best = HUGE_VAL;
-    double small_best = HUGE_VAL;
-    for (int repeat = 0; repeat < REPEATS; ++repeat) {
-      large_best = std::min(large_best, on_large.SecondsPerTick());
-      small_best = std::min(small_best, on_small.SecondsPerTick());
-    }
+    const auto [large_best, small_best] = ShortestInTurn(
+        {.rounds = REPEATS}, [&] { return on_large.SecondsPerTick(); },
+        [&] { return on_small.SecondsPerTick(); });
     large_total += large_best;
     small_total += small_best;
   }

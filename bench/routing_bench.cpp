@@ -74,22 +74,23 @@ BENCH(routing) {
   for (int& segment : departures) segment = anywhere();
 
   const PlainDijkstra plain(roads);
-  double baseline = HUGE_VAL;
-  double cold = HUGE_VAL;
-  double warm = HUGE_VAL;
-  double departing = HUGE_VAL;
-  for (int round = 0; round < ROUNDS; ++round) {
-    baseline =
-        std::min(baseline, Seconds([&] { plain.Grow(ArrivalEntries(roads, arrival, true)); }));
-    document->Unselect();
-    document->Open(map.Path());
-    cold = std::min(cold, seconds_from(anywhere()));
-    document->Unselect();
-    warm = std::min(warm, seconds_from(anywhere()));
-    double all = 0;
-    for (const int segment : departures) all += seconds_from(segment);
-    departing = std::min(departing, all / DEPARTURES);
-  }
+  const auto [baseline, cold, warm, departing] = ShortestInTurn(
+      {.rounds = ROUNDS},
+      [&] { return Seconds([&] { plain.Grow(ArrivalEntries(roads, arrival, true)); }); },
+      [&] {
+        document->Unselect();
+        document->Open(map.Path());
+        return seconds_from(anywhere());
+      },
+      [&] {
+        document->Unselect();
+        return seconds_from(anywhere());
+      },
+      [&] {
+        double all = 0;
+        for (const int segment : departures) all += seconds_from(segment);
+        return all / DEPARTURES;
+      });
   Report("Complete route tree, warm / binary-heap Dijkstra", warm / baseline, 1);
   Report("Complete route tree, cold / binary-heap Dijkstra", cold / baseline, 2);
   Report("New departure / complete route tree", departing / warm, 0.01);
@@ -105,13 +106,9 @@ BENCH(opening) {
     document->Close();
     return Seconds([&] { document->Open(map.Path()); });
   };
-  // The two maps take turns.
-  double large_best = HUGE_VAL;
-  double small_best = HUGE_VAL;
-  for (int round = 0; round < ROUNDS; ++round) {
-    large_best = std::min(large_best, seconds_to_open(large, large_map));
-    small_best = std::min(small_best, seconds_to_open(small, small_map));
-  }
+  const auto [large_best, small_best] = ShortestInTurn(
+      {.rounds = ROUNDS}, [&] { return seconds_to_open(large, large_map); },
+      [&] { return seconds_to_open(small, small_map); });
   Report("Opening a large map / one a hundredth of its size", large_best / small_best, 2);
 }
 
