@@ -12,6 +12,10 @@ constexpr int TOWN_ZOOM = 5;
 // Five turns of five calls in a row: a drag then follows a drag, and a fill finds the canvas in the
 // cache, as when each ran alone.
 constexpr Turns REDRAWS = {.rounds = 5, .calls = 5};
+// So many fills, or drags, last about as long as a redraw, so that a load which takes the core now
+// and then is as likely to fall into each of them. The drags end where they began.
+constexpr int FILLS = 30;
+constexpr int DRAGS = 10;
 
 // The view in which a map opens, which is the middle of its largest town.
 class TownView {
@@ -50,10 +54,16 @@ BENCH(drawing_town) {
     const std::string turned = degrees == 0 ? "" : ", rotated";
     view.Rotate(degrees);
     // Each drag moves on from the picture before it, as dragging with the mouse does.
-    const auto [redraw, fill, drag] = BestSecondsInTurn(
-        REDRAWS, [&] { view.Redraw(); }, [&] { view.Fill(); }, [&] { view.Drag(); });
-    Report("Map redraw with labels / plain fill" + turned, redraw / fill, 100);
-    Report("Map drag by 10 pixels / redraw" + turned, drag / redraw, 0.25);
+    const auto [redraw, fills, drags] = BestSecondsInTurn(
+        REDRAWS, [&] { view.Redraw(); },
+        [&] {
+          for (int i = 0; i < FILLS; ++i) view.Fill();
+        },
+        [&] {
+          for (int i = 0; i < DRAGS; ++i) view.Drag();
+        });
+    Report("Map redraw with labels / plain fill" + turned, redraw / (fills / FILLS), 100);
+    Report("Map drag by 10 pixels / redraw" + turned, drags / DRAGS / redraw, 0.25);
   }
 }
 
