@@ -1,18 +1,49 @@
 #include "bench.h"
 
-#include <algorithm>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <stdexcept>
+#include <vector>
 
 #include "foundation/core/memory.h"
+
+extern char** environ;
 
 namespace tarnwick::bench {
 namespace {
 
+// What the program does in the processes that it starts of itself.
+constexpr char RUN_ONE[] = "--run";
+constexpr char MAKE_MAP[] = "--make-map";
+
 std::map<std::string, void (*)()>& Benchmarks() {
   static std::map<std::string, void (*)()> benchmarks;
   return benchmarks;
+}
+
+// Runs this program again with the arguments, sharing its output, and tells whether that ended
+// well.
+bool RunCopy(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "tarnwick_bench");
+  std::vector<char*> pointers;
+  for (std::string& argument : arguments) pointers.push_back(argument.data());
+  pointers.push_back(nullptr);
+  std::fflush(nullptr);
+  pid_t child = 0;
+  if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, pointers.data(), environ) != 0) {
+    return false;
+  }
+  int status = 0;
+  pid_t ended = 0;
+  do {
+    ended = waitpid(child, &status, 0);
+  } while (ended < 0 && errno == EINTR);
+  return ended == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
@@ -23,10 +54,12 @@ double Seconds(const std::function<void()>& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double BestSeconds(const std::function<void()>& work, int repeats) {
-  double best = Seconds(work);
-  for (int i = 1; i < repeats; ++i) best = std::min(best, Seconds(work));
-  return best;
+TestMap GeneratedMap(int roads) {
+  if (!RunCopy({MAKE_MAP, std::to_string(roads)})) {
+    throw std::runtime_error("the generated country of " + std::to_string(roads) +
+                             " roads could not be made");
+  }
+  return TestMap::Generated(roads);
 }
 
 void Report(const std::string& name, double measured, double at_most) {
@@ -44,16 +77,31 @@ bool Register(const char* name, void (*run)()) { return Benchmarks().emplace(nam
 
 }  // namespace tarnwick::bench
 
-// Runs the benchmarks whose name starts with the argument, or all of them.
+// Runs the benchmarks whose name starts with the argument, or all of them, each in a process of its
+// own.
 int main(int argc, char** argv) {
+  using namespace tarnwick::bench;
   tarnwick::HeapStartup();
-  const std::string prefix = argc > 1 ? argv[1] : "";
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (arguments.size() == 2 && arguments[0] == MAKE_MAP) {
+    tarnwick::TestMap::KeepGenerated(std::stoi(arguments[1]));
+    return 0;
+  }
+  if (arguments.size() == 2 && arguments[0] == RUN_ONE) {
+    Benchmarks().at(arguments[1])();
+    return 0;
+  }
+
+  const std::string prefix = arguments.empty() ? "" : arguments[0];
   int matched = 0;
-  for (const auto& [name, run] : tarnwick::bench::Benchmarks()) {
+  int failed = 0;
+  for (const auto& [name, run] : Benchmarks()) {
     if (!name.starts_with(prefix)) continue;
-    run();
     ++matched;
+    if (RunCopy({RUN_ONE, name})) continue;
+    std::fprintf(stderr, "The benchmark %s did not end well.\n", name.c_str());
+    ++failed;
   }
   if (matched == 0) std::fprintf(stderr, "No benchmark starts with \"%s\".\n", prefix.c_str());
-  return matched == 0;
+  return matched == 0 || failed > 0;
 }

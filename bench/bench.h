@@ -1,20 +1,63 @@
 // A small harness for speed targets. Each target is a ratio of two things measured in one run, so
 // it means the same on a fast and on a slow computer.
 //
-//   BENCH(lz77) { Report("LZ77 decoding / zlib", BestSeconds(decode) / BestSeconds(inflate), 1.0);
+//   BENCH(lz77) {
+//     const auto [decoding, inflating] = BestSecondsInTurn({.rounds = 7}, decode, inflate);
+//     Report("LZ77 decoding / zlib", decoding / inflating, 1.0);
 //   }
+//
+// Every benchmark runs in a process of its own, so that what an earlier one left in memory counts
+// against none after it.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <string>
+
+#include "support/maps/test_map.h"
 
 namespace tarnwick::bench {
 
 // The wall-clock time of one call.
 double Seconds(const std::function<void()>& work);
 
-// The shortest of several calls: the one least disturbed by other processes.
-double BestSeconds(const std::function<void()>& work, int repeats = 7);
+// How works take turns: `rounds` times each in turn, `calls` times in a row at each turn, so that
+// all but the first call of a turn find the caches as the same work leaves them.
+struct Turns {
+  int rounds = 7;
+  int calls = 1;
+};
+
+// The shortest of the seconds that each measure returns over the same number of calls, the measures
+// taking turns: a load that comes and goes then weighs on a work and on its reference alike, and
+// the shortest time is the one least disturbed by it. A measure times what it measures itself, so
+// that what only prepares it does not count.
+template <typename... Measures>
+std::array<double, sizeof...(Measures)> ShortestInTurn(Turns turns, const Measures&... measures) {
+  std::array<double, sizeof...(Measures)> best;
+  best.fill(HUGE_VAL);
+  const auto take_turn = [&](double& shortest, const auto& measure) {
+    for (int call = 0; call < turns.calls; ++call) shortest = std::min(shortest, measure());
+  };
+  for (int round = 0; round < turns.rounds; ++round) {
+    size_t i = 0;
+    (take_turn(best[i++], measures), ...);
+  }
+  return best;
+}
+
+// The same for works timed whole.
+template <typename... Works>
+std::array<double, sizeof...(Works)> BestSecondsInTurn(Turns turns, const Works&... works) {
+  return ShortestInTurn(turns, [&works] { return Seconds(works); }...);
+}
+
+// A copy of the generated country of about this size. When the country is not kept yet, it is built
+// first in a process of its own, so that nothing the build leaves in memory counts against the
+// benchmark, on a first run as on any later one.
+TestMap GeneratedMap(int roads);
 
 // Prints one line: name, measured, target and "ok" or "MISS". Smaller is better.
 void Report(const std::string& name, double measured, double at_most);

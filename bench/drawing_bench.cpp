@@ -9,7 +9,13 @@ namespace {
 constexpr Rect SCREEN = Rect::FromSize(0, 0, 1920, 1080);
 // The densest view: the last zoom with cased side streets and with road names.
 constexpr int TOWN_ZOOM = 5;
-constexpr int REPEATS = 25;
+// Five turns of five calls in a row: a drag then follows a drag, and a fill finds the canvas in the
+// cache, as when each ran alone.
+constexpr Turns REDRAWS = {.rounds = 5, .calls = 5};
+// So many fills, or drags, last about as long as a redraw, so that a load which takes the core now
+// and then is as likely to fall into each of them. The drags end where they began.
+constexpr int FILLS = 30;
+constexpr int DRAGS = 10;
 
 // The view in which a map opens, which is the middle of its largest town.
 class TownView {
@@ -18,30 +24,19 @@ class TownView {
 
   void Rotate(int degrees) { document_->SetRotationDegrees(degrees); }
 
-  double FillSeconds() {
-    return BestSeconds([&] { screen_.ClearWhite(); }, REPEATS);
+  void Fill() { screen_.ClearWhite(); }
+
+  void Redraw() {
+    document_->NotifyOpened();  // makes the base layer drop its picture
+    base_.Draw(screen_, SCREEN, SCREEN.Centre());
+    overlay_.Draw(screen_, SCREEN, SCREEN.Centre());
   }
 
-  double RedrawSeconds() {
-    return BestSeconds(
-        [&] {
-          document_->NotifyOpened();  // makes the base layer drop its picture
-          base_.Draw(screen_, SCREEN, SCREEN.Centre());
-          overlay_.Draw(screen_, SCREEN, SCREEN.Centre());
-        },
-        REPEATS);
-  }
-
-  // A map that is being dragged shows no labels.
-  double DragSeconds() {
-    int step = 10 << TOWN_ZOOM;
-    return BestSeconds(
-        [&] {
-          document_->SetCenter(document_->GetCenter() + Point{step, step});
-          step = -step;
-          base_.Draw(screen_, SCREEN, SCREEN.Centre());
-        },
-        REPEATS);
+  // A map that is being dragged shows no labels. Every other drag goes back.
+  void Drag() {
+    document_->SetCenter(document_->GetCenter() + Point{drag_step_, drag_step_});
+    drag_step_ = -drag_step_;
+    base_.Draw(screen_, SCREEN, SCREEN.Centre());
   }
 
  private:
@@ -49,6 +44,7 @@ class TownView {
   CBaseMapLayer base_{document_.Get()};
   CRouteOverlayLayer overlay_{document_.Get(), /*labels_on=*/true};
   CCanvas screen_{SCREEN.Width(), SCREEN.Height()};
+  int drag_step_ = 10 << TOWN_ZOOM;
 };
 
 BENCH(drawing_town) {
@@ -57,19 +53,28 @@ BENCH(drawing_town) {
   for (const int degrees : {0, 30}) {
     const std::string turned = degrees == 0 ? "" : ", rotated";
     view.Rotate(degrees);
-    const double redraw = view.RedrawSeconds();
-    Report("Map redraw with labels / plain fill" + turned, redraw / view.FillSeconds(), 100);
-    Report("Map drag by 10 pixels / redraw" + turned, view.DragSeconds() / redraw, 0.25);
+    // Each drag moves on from the picture before it, as dragging with the mouse does.
+    const auto [redraw, fills, drags] = BestSecondsInTurn(
+        REDRAWS, [&] { view.Redraw(); },
+        [&] {
+          for (int i = 0; i < FILLS; ++i) view.Fill();
+        },
+        [&] {
+          for (int i = 0; i < DRAGS; ++i) view.Drag();
+        });
+    Report("Map redraw with labels / plain fill" + turned, redraw / (fills / FILLS), 100);
+    Report("Map drag by 10 pixels / redraw" + turned, drags / DRAGS / redraw, 0.25);
   }
 }
 
 BENCH(drawing_large_map) {
-  const auto redraw = [](int roads) {
-    const TestMap map = TestMap::Generated(roads);
-    return TownView(map).RedrawSeconds();
-  };
-  Report("Map redraw, million-segment map / small map",
-         redraw(LARGE_MAP_ROADS) / redraw(SMALL_MAP_ROADS), 1.5);
+  const TestMap large_map = GeneratedMap(LARGE_MAP_ROADS);
+  const TestMap small_map = GeneratedMap(SMALL_MAP_ROADS);
+  TownView large(large_map);
+  TownView small(small_map);
+  const auto [large_redraw, small_redraw] = BestSecondsInTurn(
+      REDRAWS, [&] { large.Redraw(); }, [&] { small.Redraw(); });
+  Report("Map redraw, million-segment map / small map", large_redraw / small_redraw, 1.5);
 }
 
 }  // namespace

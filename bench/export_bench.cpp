@@ -29,7 +29,7 @@ int32_t Export(const CMapDatabase& source, const CExportArea& area) {
   return segments;
 }
 
-// Benchmarks that ran earlier must not count.
+// What opening the map needed only for a moment must not count; what it still holds does.
 void ResetPeakMemory() {
   malloc_trim(0);
   std::ofstream("/proc/self/clear_refs") << "5";
@@ -46,7 +46,7 @@ double PeakMegabytes() {
 }  // namespace
 
 BENCH(export) {
-  const TestMap large = TestMap::Generated(LARGE_MAP_ROADS);
+  const TestMap large = GeneratedMap(LARGE_MAP_ROADS);
   const CMapDatabase& map = *large.Database();
   const Rect all = map.GetAdminSection().GetAreaTable().ReadArea(0).bounds;
   // With the whole cells along its edges, this strip holds about a tenth of the country.
@@ -54,10 +54,10 @@ BENCH(export) {
 
   ResetPeakMemory();
   int32_t many = 0;
-  const double long_run = Seconds([&] { many = Export(map, {all}); });
-  Report("peak memory exporting a million roads / 256 MB", PeakMegabytes() / 256, 1);
   int32_t few = 0;
-  const double short_run = Seconds([&] { few = Export(map, {strip}); });
+  const auto [long_run, short_run] = BestSecondsInTurn(
+      {.rounds = 3}, [&] { many = Export(map, {all}); }, [&] { few = Export(map, {strip}); });
+  Report("peak memory exporting a million roads / 256 MB", PeakMegabytes() / 256, 1);
   Report("exporting " + std::to_string(many) + " roads / " + std::to_string(few) +
              ", scaled to tenfold",
          10 * (long_run / many) / (short_run / few), 13);

@@ -35,38 +35,56 @@ std::vector<VehicleState> PlanDrive(const OpenDocument& document, std::mt19937& 
   return drive;
 }
 
-// Of the ticks that follow the route; the one that calculates it is the route search's matter.
-double SecondsPerTick(int roads) {
-  const TestMap map = TestMap::Generated(roads);
-  const OpenDocument document(map);
-  std::mt19937 random(1);
-  double total = 0;
-  for (int round = 0; round < DRIVES; ++round) {
-    const std::vector<VehicleState> drive = PlanDrive(document, random);
-    CGuidanceEngine engine;
-    CGuidanceModel model;
-    engine.SetDocument(document.Get(), /*keep_route=*/false);
-    model.Attach(document.Get());
-    const auto tick = [&](const VehicleState& vehicle) {
-      const GuideFlags flags = engine.Update(vehicle.position, vehicle.course).value_or(0);
-      if (flags & GUIDE_STEP_CHANGED) model.SetStep(engine.GetNextStep());
-      if (flags & GUIDE_ON_ROUTE) model.Update(engine.GetMatch(), TruncateToInt(vehicle.speed));
-    };
-    double best = HUGE_VAL;
-    for (int repeat = 0; repeat < 5; ++repeat) {
-      engine.Reset();
-      std::span<const VehicleState> rest = drive;
-      for (; rest.size() > 1 && !document->GetRoute(); rest = rest.subspan(1)) tick(rest.front());
-      best = std::min(best, Seconds([&] { std::ranges::for_each(rest, tick); }) / rest.size());
-    }
-    total += best;
+// One drive on a map with the guidance that follows it.
+class GuidedDrive {
+ public:
+  GuidedDrive(const OpenDocument& document, std::mt19937& random)
+      : document_(document), drive_(PlanDrive(document, random)) {
+    engine_.SetDocument(document.Get(), /*keep_route=*/false);
+    model_.Attach(document.Get());
   }
-  return total / DRIVES;
-}
+
+  // Of the ticks that follow the route; the one that calculates it is the route search's matter.
+  double SecondsPerTick() {
+    const auto tick = [&](const VehicleState& vehicle) {
+      const GuideFlags flags = engine_.Update(vehicle.position, vehicle.course).value_or(0);
+      if (flags & GUIDE_STEP_CHANGED) model_.SetStep(engine_.GetNextStep());
+      if (flags & GUIDE_ON_ROUTE) model_.Update(engine_.GetMatch(), TruncateToInt(vehicle.speed));
+    };
+    engine_.Reset();
+    std::span<const VehicleState> rest = drive_;
+    for (; rest.size() > 1 && !document_->GetRoute(); rest = rest.subspan(1)) tick(rest.front());
+    return Seconds([&] { std::ranges::for_each(rest, tick); }) / rest.size();
+  }
+
+ private:
+  const OpenDocument& document_;
+  std::vector<VehicleState> drive_;
+  CGuidanceEngine engine_;
+  CGuidanceModel model_;
+};
 
 BENCH(guidance) {
-  Report("guidance tick, large map / small map",
-         SecondsPerTick(LARGE_MAP_ROADS) / SecondsPerTick(SMALL_MAP_ROADS), 1.5);
+  constexpr int REPEATS = 5;
+  const TestMap large_map = GeneratedMap(LARGE_MAP_ROADS);
+  const TestMap small_map = GeneratedMap(SMALL_MAP_ROADS);
+  const OpenDocument large(large_map);
+  const OpenDocument small(small_map);
+  std::mt19937 large_random(1);
+  std::mt19937 small_random(1);
+  // The two maps take turns at each drive.
+  double large_total = 0;
+  double small_total = 0;
+  for (int round = 0; round < DRIVES; ++round) {
+    GuidedDrive on_large(large, large_random);
+    GuidedDrive on_small(small, small_random);
+    const auto [large_best, small_best] = ShortestInTurn(
+        {.rounds = REPEATS}, [&] { return on_large.SecondsPerTick(); },
+        [&] { return on_small.SecondsPerTick(); });
+    large_total += large_best;
+    small_total += small_best;
+  }
+  Report("guidance tick, large map / small map", large_total / small_total, 1.5);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ double PeakResidentMegabytes() {
 BENCH(memory) {
   constexpr Rect SCREEN = Rect::FromSize(0, 0, 1920, 1080);
   constexpr double MEGABYTES_ALLOWED = 160;
-  const TestMap map = TestMap::Generated(LARGE_MAP_ROADS);
+  const TestMap map = GeneratedMap(LARGE_MAP_ROADS);
   ResetPeakMemory();
 
   const OpenDocument document(map);

@@ -53,57 +53,63 @@ class PlainDijkstra {
 };
 
 BENCH(routing) {
-  const TestMap map = TestMap::Generated(LARGE_MAP_ROADS);
+  constexpr int ROUNDS = 5;
+  constexpr int DEPARTURES = 20;
+  const TestMap map = GeneratedMap(LARGE_MAP_ROADS);
   const OpenDocument document(map);
   const CRoadNetwork& roads = map.Database()->GetRoadNetwork();
   const NetworkPosition arrival = {
       false, SnapPointToRoad(map.Database(), document->GetCenter(), true).value()};
   std::mt19937 random(1);
+  const auto anywhere = [&] { return 1 + static_cast<int>(random() % roads.SegmentArrayCount()); };
   // Placing the departure, which brings its tile into the cache, is not part of the calculation.
-  const auto seconds_from_anywhere = [&] {
-    const int id = 1 + static_cast<int>(random() % roads.SegmentArrayCount());
+  const auto seconds_from = [&](int segment) {
     const NetworkPosition departure = {
-        false, RoadAccessor(document->GetMapDatabase()).PositionAtDistance(id, 0)};
+        false, RoadAccessor(document->GetMapDatabase()).PositionAtDistance(segment, 0)};
     ObjectRef<CRouteResult> route;
     return Seconds([&] { document->GetRouteCalculator().Compute(departure, arrival, {}, route); });
   };
+  // Each round asks for the same new departures, so that its mean is the same work each time.
+  std::vector<int> departures(DEPARTURES);
+  for (int& segment : departures) segment = anywhere();
 
   const PlainDijkstra plain(roads);
-  double baseline = 1e9;
-  double cold = 1e9;
-  double warm = 1e9;
-  for (int round = 0; round < 5; ++round) {
-    baseline =
-        std::min(baseline, Seconds([&] { plain.Grow(ArrivalEntries(roads, arrival, true)); }));
-    document->Unselect();
-    document->Open(map.Path());
-    cold = std::min(cold, seconds_from_anywhere());
-    document->Unselect();
-    warm = std::min(warm, seconds_from_anywhere());
-  }
+  const auto [baseline, cold, warm, departing] = ShortestInTurn(
+      {.rounds = ROUNDS},
+      [&] { return Seconds([&] { plain.Grow(ArrivalEntries(roads, arrival, true)); }); },
+      [&] {
+        document->Unselect();
+        document->Open(map.Path());
+        return seconds_from(anywhere());
+      },
+      [&] {
+        document->Unselect();
+        return seconds_from(anywhere());
+      },
+      [&] {
+        double all = 0;
+        for (const int segment : departures) all += seconds_from(segment);
+        return all / DEPARTURES;
+      });
   Report("Complete route tree, warm / binary-heap Dijkstra", warm / baseline, 1);
   Report("Complete route tree, cold / binary-heap Dijkstra", cold / baseline, 2);
-
-  constexpr int DEPARTURES = 100;
-  double departures = 0;
-  for (int i = 0; i < DEPARTURES; ++i) departures += seconds_from_anywhere();
-  Report("New departure / complete route tree", departures / DEPARTURES / warm, 0.01);
-}
-
-double SecondsToOpen(int roads) {
-  const TestMap map = TestMap::Generated(roads);
-  const OpenDocument document(map);
-  double best = 1e9;
-  for (int round = 0; round < 15; ++round) {
-    document->Close();
-    best = std::min(best, Seconds([&] { document->Open(map.Path()); }));
-  }
-  return best;
+  Report("New departure / complete route tree", departing / warm, 0.01);
 }
 
 BENCH(opening) {
-  Report("Opening a large map / one a hundredth of its size",
-         SecondsToOpen(LARGE_MAP_ROADS) / SecondsToOpen(SMALL_MAP_ROADS), 2);
+  constexpr int ROUNDS = 15;
+  const TestMap large_map = GeneratedMap(LARGE_MAP_ROADS);
+  const TestMap small_map = GeneratedMap(SMALL_MAP_ROADS);
+  const OpenDocument large(large_map);
+  const OpenDocument small(small_map);
+  const auto seconds_to_open = [](const OpenDocument& document, const TestMap& map) {
+    document->Close();
+    return Seconds([&] { document->Open(map.Path()); });
+  };
+  const auto [large_best, small_best] = ShortestInTurn(
+      {.rounds = ROUNDS}, [&] { return seconds_to_open(large, large_map); },
+      [&] { return seconds_to_open(small, small_map); });
+  Report("Opening a large map / one a hundredth of its size", large_best / small_best, 2);
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ BENCH(lz77) {
     zlib =
         CompressBlocks(data, [](auto in, Bytes& out) { return ZlibCompress(in, out, 9).length; });
   };
-  Report("LZ77 coding / zlib level 9", BestSeconds(code, 3) / BestSeconds(deflate, 3), 1.0);
+  const auto [coding, deflating] = BestSecondsInTurn({.rounds = 3}, code, deflate);
+  Report("LZ77 coding / zlib level 9", coding / deflating, 1.0);
 
   Bytes block(BLOCK_SIZE);
   const auto decode = [&] {
@@ -72,13 +73,14 @@ BENCH(lz77) {
   const auto inflate = [&] {
     for (const Bytes& coded : zlib) CheckData(ZlibUncompress(coded, block).status == ZLIB_OK);
   };
-  Report("LZ77 decoding / zlib", BestSeconds(decode) / BestSeconds(inflate), 1.0);
+  const auto [decoding, inflating] = BestSecondsInTurn({.rounds = 7}, decode, inflate);
+  Report("LZ77 decoding / zlib", decoding / inflating, 1.0);
 }
 
-// The time to read records in random order and use a word from each end of them.
+// Reads records in random order and uses a word from each end of them.
 template <typename Read>
-double SecondsToRead(const std::vector<int32_t>& order, Read read) {
-  return BestSeconds([&] {
+std::function<void()> ReadingInOrder(const std::vector<int32_t>& order, Read read) {
+  return [&order, read] {
     uint32_t sum = 0;
     for (const int32_t index : order) {
       std::array<uint8_t, RECORD_SIZE> record;
@@ -86,7 +88,7 @@ double SecondsToRead(const std::vector<int32_t>& order, Read read) {
       sum += LoadLe<uint32_t>(&record[0]) + LoadLe<uint32_t>(&record[RECORD_SIZE - 4]);
     }
     Consume(sum);
-  });
+  };
 }
 
 BENCH(read_records) {
@@ -109,16 +111,21 @@ BENCH(read_records) {
   std::mt19937 random(2);
   std::vector<int32_t> order(2000000);
   for (int32_t& index : order) index = static_cast<int32_t>(random() % RECORD_COUNT);
-  const double plain = SecondsToRead(order, [&](int32_t index, auto& record) {
+  const auto plain = ReadingInOrder(order, [&](int32_t index, auto& record) {
     std::memcpy(record.data(), &records[index * RECORD_SIZE], RECORD_SIZE);
   });
-  for (const auto& [name, store] : {std::pair{"packed", packed}, std::pair{"paged", paged}}) {
-    CStoreArray array;
-    array.Open(store, written.Address(), RECORD_SIZE);
-    const double seconds = SecondsToRead(
-        order, [&](int32_t index, auto& record) { ReadRecords(array, index, 1, record); });
-    Report(std::string("ReadRecords, ") + name + " store / plain array", seconds / plain, 5.0);
-  }
+  CStoreArray packed_array;
+  CStoreArray paged_array;
+  packed_array.Open(packed, written.Address(), RECORD_SIZE);
+  paged_array.Open(paged, written.Address(), RECORD_SIZE);
+  const auto reading = [&](const CStoreArray& array) {
+    return ReadingInOrder(
+        order, [&array](int32_t index, auto& record) { ReadRecords(array, index, 1, record); });
+  };
+  const auto [in_memory, from_packed, from_paged] =
+      BestSecondsInTurn({.rounds = 7}, plain, reading(packed_array), reading(paged_array));
+  Report("ReadRecords, packed store / plain array", from_packed / in_memory, 5.0);
+  Report("ReadRecords, paged store / plain array", from_paged / in_memory, 5.0);
 }
 
 }  // namespace

@@ -66,9 +66,13 @@ TestMap TestMap::Real(const std::string& name) {
 }
 
 TestMap TestMap::Generated(int roads) {
+  KeepGenerated(roads);
+  return {CachedCountryPath(roads), roads};
+}
+
+void TestMap::KeepGenerated(int roads) {
   const fs::path cached = CachedCountryPath(roads);
   if (!fs::exists(cached)) BuildMap(GenerateCountry(roads), cached);
-  return {cached, roads};
 }
 
 TestMap::~TestMap() {

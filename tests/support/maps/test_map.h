@@ -41,6 +41,8 @@ class TestMap {
   // A copy of the generated country of about this size. It is built once and kept in the folder
   // that TARNWICK_BENCH_CACHE names, or else in the build folder.
   static TestMap Generated(int roads);
+  // Builds that country into the folder unless it is kept there already.
+  static void KeepGenerated(int roads);
   ~TestMap();
 
   // The map file, which the fixture itself never opens, and the folder that it shares with
