@@ -55,8 +55,15 @@ BENCH(export) {
   ResetPeakMemory();
   int32_t many = 0;
   int32_t few = 0;
-  const auto [long_run, short_run] = BestSecondsInTurn(
-      {.rounds = 3}, [&] { many = Export(map, {all}); }, [&] { few = Export(map, {strip}); });
+  // The strip is exported as many times in a row as take about as long as the whole map once, so
+  // that a load that comes and goes is as likely to fall into either.
+  constexpr int STRIPS = 8;
+  const auto [long_run, strips_run] = BestSecondsInTurn(
+      {.rounds = 3}, [&] { many = Export(map, {all}); },
+      [&] {
+        for (int i = 0; i < STRIPS; ++i) few = Export(map, {strip});
+      });
+  const double short_run = strips_run / STRIPS;
   Report("peak memory exporting a million roads / 256 MB", PeakMegabytes() / 256, 1);
   Report("exporting " + std::to_string(many) + " roads / " + std::to_string(few) +
              ", scaled to tenfold",

@@ -79,13 +79,17 @@ BENCH(map_builder) {
   constexpr double KILOBYTES_ALLOWED = 4.0 * 1024 * 1024;
   const TempFolder folder;
   const MapSource source = GenerateCountry(LARGE_MAP_ROADS);
-  const std::vector<LonLat> points = RoadPoints(source);
   const int cores = ThreadsFor({});
   const auto building_on = [&](int threads) {
     return [&, threads] { BuildMap(source, folder.Native("Large.fdb"), {.threads = threads}); };
   };
-  const auto sorting = [&] {
-    for (int i = 0; i < SORTS; ++i) SortWestToEast(points);
+  // The points are gathered for each turn of sorting and let go after it, so that they do not
+  // count in the memory of the builds.
+  const auto seconds_sorting = [&] {
+    const std::vector<LonLat> points = RoadPoints(source);
+    return Seconds([&] {
+      for (int i = 0; i < SORTS; ++i) SortWestToEast(points);
+    });
   };
   // Other work that keeps cores busy while the build on all of them runs takes its share of their
   // time from the build, and a load that stays cannot be waited out as one that comes and goes is.
@@ -103,7 +107,7 @@ BENCH(map_builder) {
     const auto [alone, alone_free] = building_with_share(1);
     one_core = std::min(one_core, alone);
     one_core_free = std::min(one_core_free, alone_free);
-    sorts = std::min(sorts, Seconds(sorting));
+    sorts = std::min(sorts, seconds_sorting());
     const auto [shared, shared_free] = building_with_share(cores);
     all_cores = std::min(all_cores, shared);
     all_cores_free = std::min(all_cores_free, shared_free);

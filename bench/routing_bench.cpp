@@ -54,7 +54,7 @@ class PlainDijkstra {
 
 BENCH(routing) {
   constexpr int ROUNDS = 5;
-  constexpr int DEPARTURES = 20;
+  constexpr int DEPARTURES = 100;
   const TestMap map = GeneratedMap(LARGE_MAP_ROADS);
   const OpenDocument document(map);
   const CRoadNetwork& roads = map.Database()->GetRoadNetwork();
