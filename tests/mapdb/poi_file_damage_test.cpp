@@ -212,6 +212,20 @@ class PoiFileDamage : public testing::Test {
     }
   }
 
+  // Each page of the clean file in turn as the older file had it, as a block that a power cut kept
+  // from being written leaves it; what the older file lacks reads as zeros.
+  void ExpectEachPageAsBeforeKeptOrTold(const Fixture& fixture) {
+    for (size_t page = 0; page < PageCount(fixture.clean); ++page) {
+      SCOPED_TRACE(testing::Message() << "page " << page << " as it was before");
+      Bytes damaged = fixture.clean;
+      const size_t start = HEADER_BYTES + page * PAGE_BYTES;
+      for (size_t at = start; at < std::min(start + PAGE_BYTES, damaged.size()); ++at) {
+        damaged[at] = at < fixture.older.size() ? fixture.older[at] : 0;
+      }
+      if (damaged != fixture.clean) ExpectEachStartKeptOrTold(fixture, damaged, Names::COUNTED);
+    }
+  }
+
   static void FillPage(Bytes& bytes, size_t page, Fill fill, std::mt19937& random) {
     if (fill == Fill::OTHER_PAGE) {
       const size_t pages = PageCount(bytes);
@@ -334,16 +348,8 @@ TEST_F(PoiFileDamage, APageInThePlaceOfAnotherIsReadAsItWasOrTold) {
 // A block that a power cut kept from being written still holds what an earlier state put there.
 TEST_F(PoiFileDamage, APageAsAnEarlierStateLeftItIsReadAsItWasOrTold) {
   for (const int count : {2, 40, 400}) {
-    const Fixture fixture = MakeFixture(count);
-    for (size_t page = 0; page < PageCount(fixture.clean); ++page) {
-      SCOPED_TRACE(testing::Message() << count << " POIs, page " << page << " as it was before");
-      Bytes damaged = fixture.clean;
-      const size_t start = HEADER_BYTES + page * PAGE_BYTES;
-      for (size_t at = start; at < std::min(start + PAGE_BYTES, damaged.size()); ++at) {
-        damaged[at] = at < fixture.older.size() ? fixture.older[at] : 0;
-      }
-      if (damaged != fixture.clean) ExpectEachStartKeptOrTold(fixture, damaged, Names::COUNTED);
-    }
+    SCOPED_TRACE(testing::Message() << count << " POIs");
+    ExpectEachPageAsBeforeKeptOrTold(MakeFixture(count));
   }
 }
 
@@ -374,15 +380,7 @@ TEST_F(PoiFileDamage, APageFromBeforeACategoryWentIsReadAsItWasOrTold) {
     file.CloseStore();
     fixture.clean = ReadFileBytes(main_);
   }
-  for (size_t page = 0; page < PageCount(fixture.clean); ++page) {
-    SCOPED_TRACE(testing::Message() << "page " << page << " as it was before");
-    Bytes damaged = fixture.clean;
-    const size_t start = HEADER_BYTES + page * PAGE_BYTES;
-    for (size_t at = start; at < std::min(start + PAGE_BYTES, damaged.size()); ++at) {
-      damaged[at] = at < fixture.older.size() ? fixture.older[at] : 0;
-    }
-    if (damaged != fixture.clean) ExpectEachStartKeptOrTold(fixture, damaged, Names::COUNTED);
-  }
+  ExpectEachPageAsBeforeKeptOrTold(fixture);
 }
 
 TEST_F(PoiFileDamage, RandomRunsOfDamagedPagesAreReadAsTheyWereOrTold) {
