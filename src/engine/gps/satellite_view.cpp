@@ -100,16 +100,11 @@ void SatelliteView::TakeGsv(const NmeaSentence& sentence) {
   Merge();
 }
 
+// A satellite named twice is kept once, with its stronger signal, where the groups are joined.
 void SatelliteView::AddToGroup(GpsSatellite satellite) {
   if (satellite.number <= 0) return;
-  const auto group = std::span(group_).first(group_count_);
-  const auto found = std::ranges::find(group, satellite.number, &GpsSatellite::number);
-  if (found != group.end()) {
-    found->signal = std::max(found->signal, satellite.signal);
-  } else {
-    // Sentences come in order up to the group's size, so the group never outgrows its room.
-    group_[group_count_++] = satellite;
-  }
+  // Sentences come in order up to the group's size, so the group never outgrows its room.
+  group_[group_count_++] = satellite;
 }
 
 void SatelliteView::Merge() {

@@ -28,8 +28,8 @@ class SignalGroups {
   static constexpr int NO_SIGNAL_ID = SIGNAL_IDS;
   static constexpr int MAX_IN_VIEW = (SIGNAL_IDS + 1) * MAX_GROUP_SATELLITES;
 
-  // A whole group: `signal_id` is below SIGNAL_IDS or NO_SIGNAL_ID, and each satellite, numbered
-  // above 0, comes once.
+  // A whole group: `signal_id` is below SIGNAL_IDS or NO_SIGNAL_ID, and each satellite is numbered
+  // above 0; one named more than once counts with its strongest signal.
   void Take(int signal_id, std::span<const GpsSatellite> satellites);
 
   // Each satellite of the groups kept, once, with its strongest signal (UNKNOWN when no group
