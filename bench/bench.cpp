@@ -1,11 +1,13 @@
 #include "bench.h"
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -60,6 +62,19 @@ TestMap GeneratedMap(int roads) {
                              " roads could not be made");
   }
   return TestMap::Generated(roads);
+}
+
+void ResetPeakMemory() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double PeakMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word;) {
+    if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
+  }
+  throw std::runtime_error("the system tells no peak memory");
 }
 
 void Report(const std::string& name, double measured, double at_most) {

@@ -59,6 +59,12 @@ std::array<double, sizeof...(Works)> BestSecondsInTurn(Turns turns, const Works&
 // benchmark, on a first run as on any later one.
 TestMap GeneratedMap(int roads);
 
+// Forgets the peak of the memory that earlier work needed, such as opening a map only for a
+// moment; what is still held keeps counting.
+void ResetPeakMemory();
+// The most memory resident at once since the start or the last ResetPeakMemory.
+double PeakMegabytes();
+
 // Prints one line: name, measured, target and "ok" or "MISS". Smaller is better.
 void Report(const std::string& name, double measured, double at_most);
 // Prints a line that has no target, for information.

@@ -1,5 +1,3 @@
-#include <malloc.h>
-#include <fstream>
 
 #include "bench.h"
 #include "export/cut/export_job.h"
@@ -27,20 +25,6 @@ int32_t Export(const CMapDatabase& source, const CExportArea& area) {
   map.Close();
   StoreClose(store);
   return segments;
-}
-
-// What opening the map needed only for a moment must not count; what it still holds does.
-void ResetPeakMemory() {
-  malloc_trim(0);
-  std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-double PeakMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string word; status >> word;) {
-    if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
-  }
-  throw std::runtime_error("the system tells no peak memory");
 }
 
 }  // namespace

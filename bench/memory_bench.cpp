@@ -1,31 +1,9 @@
-#include <malloc.h>
-
-#include <fstream>
-#include <string>
-
 #include "bench.h"
 #include "display/layers/base_map_layer.h"
 #include "display/layers/route_overlay_layer.h"
 #include "support/maps/open_document.h"
 
 namespace tarnwick::bench {
-namespace {
-
-// Forgets what earlier work needed. What it still holds keeps counting.
-void ResetPeakMemory() {
-  malloc_trim(0);
-  std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-double PeakResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  std::string word;
-  while (status >> word && word != "VmHWM:") {
-  }
-  double kilobytes = 0;
-  status >> kilobytes;
-  return kilobytes / 1024;
-}
 
 BENCH(memory) {
   constexpr Rect SCREEN = Rect::FromSize(0, 0, 1920, 1080);
@@ -45,8 +23,7 @@ BENCH(memory) {
     overlay.Draw(screen, SCREEN, SCREEN.Centre());
   }
   Report("Peak memory to open, route and draw a million segments / 160 MB",
-         PeakResidentMegabytes() / MEGABYTES_ALLOWED, 1);
+         PeakMegabytes() / MEGABYTES_ALLOWED, 1);
 }
 
-}  // namespace
 }  // namespace tarnwick::bench
