@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tarnwick {
 
@@ -15,6 +17,23 @@ namespace tarnwick {
 
 inline std::filesystem::path TestDataPath(const std::string& name) {
   return std::filesystem::path(std::getenv("TARNWICK_TEST_DATA")) / name;
+}
+
+// The names of the files of one folder of the test data that end in `extension`, without it,
+// sorted: {"maps", ".geojson"} gives every map, {"nmea", ".nmea"} every recording. Empty without
+// the test data, so that a suite over them is simply not instantiated then.
+inline std::vector<std::string> TestDataNames(const std::string& folder,
+                                              const std::string& extension) {
+  std::vector<std::string> names;
+  if (!std::getenv("TARNWICK_TEST_DATA")) return names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(TestDataPath(folder), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() > extension.size() && name.ends_with(extension))
+      names.push_back(name.substr(0, name.size() - extension.size()));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace tarnwick
