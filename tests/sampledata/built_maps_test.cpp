@@ -128,13 +128,18 @@ void ExpectSoundAndTrue(const TestMap& map) {
 
 TEST(BuiltMap, SampleCountryIsTrueToItsSource) { ExpectSoundAndTrue(TestMap::Sample()); }
 
-TEST(BuiltMap, RealMapsAreTrueToTheirSources) {
-  SKIP_WITHOUT_TEST_DATA();
-  ExpectSoundAndTrue(TestMap::Real("monaco"));
-  const TestMap countryside = TestMap::Real("north-bayreuth");
-  ExpectSoundAndTrue(countryside);
-  ExpectSoundAndTrue(TestMap(countryside.Source(), {.tile_features = 8}));
+class RealBuiltMap : public testing::TestWithParam<std::string> {};
+
+TEST_P(RealBuiltMap, IsTrueToItsSourceAlsoInSmallTiles) {
+  const TestMap map = TestMap::Real(GetParam());
+  ExpectSoundAndTrue(map);
+  ExpectSoundAndTrue(TestMap(map.Source(), {.tile_features = 8}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Maps, RealBuiltMap, testing::ValuesIn(TestDataNames("maps", ".geojson")),
+                         TestDataParamName);
+// Without the test data there are no maps to take.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RealBuiltMap);
 
 // The threads share the work differently at every build, and at every count of threads.
 TEST(BuiltMap, OneThreadAndManyGiveTheSameBytes) {
