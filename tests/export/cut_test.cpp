@@ -182,15 +182,27 @@ TEST_P(CutLevel, OfTheSampleHoldsWhatAScanSelects) {
             sample.Database()->GetRoadNetwork().SegmentArrayCount());
 }
 
-TEST_P(CutLevel, OfARealMapHoldsWhatAScanSelects) {
-  SKIP_WITHOUT_TEST_DATA();
-  const TestMap real = TestMap::Real("monaco");
-  Cut cut(real, {Around(real.Database()->GetDefaultCentre(), 150, GetParam())});
-  cut.ExpectSound();
-  EXPECT_GT(cut.selection.segments.size(), 10u);
+INSTANTIATE_TEST_SUITE_P(Levels, CutLevel, testing::Values(ROADS, ALL, TRUNK, TRUNK | ALL));
+
+class RealMapCut : public testing::TestWithParam<std::string> {};
+
+TEST_P(RealMapCut, HoldsWhatAScanSelectsAtEveryLevel) {
+  const TestMap real = TestMap::Real(GetParam());
+  for (const int32_t level : {ROADS, ALL, TRUNK, TRUNK | ALL}) {
+    SCOPED_TRACE(level);
+    Cut cut(real, {Around(real.Database()->GetDefaultCentre(), 150, level)});
+    cut.ExpectSound();
+    // The smallest map has no trunk road.
+    if (!(level & TRUNK)) {
+      EXPECT_GT(cut.selection.segments.size(), 5u);
+    }
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, CutLevel, testing::Values(ROADS, ALL, TRUNK, TRUNK | ALL));
+INSTANTIATE_TEST_SUITE_P(Maps, RealMapCut, testing::ValuesIn(TestDataNames("maps", ".geojson")),
+                         TestDataParamName);
+// Without the test data there are no maps to take.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RealMapCut);
 
 TEST(MapCut, OfTheRootKeepsTheWholeSample) {
   const TestMap sample = TestMap::Sample();

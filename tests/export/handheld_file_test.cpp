@@ -79,17 +79,11 @@ class HandheldFile : public testing::Test {
     return count;
   }
 
-  TestDesktop ui;
-  TempFolder out;
-  TempFolder temporaries;
-  std::vector<CExportArea> areas = {{{}, 0, EXPORT_LEVEL_POLYGONS}};
-};
-
-class HandheldLevel : public HandheldFile, public testing::WithParamInterface<int32_t> {
- protected:
-  void ExpectAllKindsHoldTheSameSoundMap(const TestMap& source) {
+  // An area around the default centre at one level, exported in every kind.
+  void ExpectAllKindsHoldTheSameSoundMap(const TestMap& source, int32_t level,
+                                         bool trunk_roads_in_view) {
     const Point centre = source.Database()->GetDefaultCentre();
-    areas = {{RectAround(centre, centre).Grown(3000), NO_PLACE, GetParam()}};
+    areas = {{RectAround(centre, centre).Grown(3000), NO_PLACE, level}};
     ASSERT_EQ(Export(source, "pocket.fdp", EXPORT_POCKET_PC), ExportResult::WRITTEN);
     ASSERT_EQ(Export(source, "card.fdp", EXPORT_PALM_CARD), ExportResult::WRITTEN);
     // A name too long for the database is cut, and keeps its terminator.
@@ -106,27 +100,48 @@ class HandheldLevel : public HandheldFile, public testing::WithParamInterface<in
       const OpenedMap map(out.Path(name));
       EXPECT_THAT(CheckMap(*map, MapScope::CUT_OUT), testing::IsEmpty());
       const CCanvas overview = Draw(source, *map, centre, 9);
-      EXPECT_LT(CountPixels(overview, overview.GetPixel(0, 0)), 64 * 64);
-      if (GetParam() != EXPORT_LEVEL_POLYGONS) continue;
+      // Not every map has a trunk road in view there, nor anything else that the level keeps.
+      if (!(level & EXPORT_LEVEL_TRUNK_ONLY) || trunk_roads_in_view) {
+        EXPECT_LT(CountPixels(overview, overview.GetPixel(0, 0)), 64 * 64);
+      }
+      if (level != EXPORT_LEVEL_POLYGONS) continue;
       EXPECT_TRUE(
           SamePixels(Draw(source, *map, centre, 5), Draw(source, *source.Database(), centre, 5)));
       EXPECT_LT(CountPixels(Draw(source, *map, centre, 11), RGB565_WHITE), 64 * 64);
     }
   }
+
+  TestDesktop ui;
+  TempFolder out;
+  TempFolder temporaries;
+  std::vector<CExportArea> areas = {{{}, 0, EXPORT_LEVEL_POLYGONS}};
 };
 
-TEST_P(HandheldLevel, OfTheSampleIsTheSameInAllKinds) {
-  ExpectAllKindsHoldTheSameSoundMap(TestMap::Sample());
-}
+class HandheldLevel : public HandheldFile, public testing::WithParamInterface<int32_t> {};
 
-TEST_P(HandheldLevel, OfARealMapIsTheSameInAllKinds) {
-  SKIP_WITHOUT_TEST_DATA();
-  ExpectAllKindsHoldTheSameSoundMap(TestMap::Real("monaco"));
+TEST_P(HandheldLevel, OfTheSampleIsTheSameInAllKinds) {
+  ExpectAllKindsHoldTheSameSoundMap(TestMap::Sample(), GetParam(), /*trunk_roads_in_view=*/true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, HandheldLevel,
                          testing::Values(0, EXPORT_LEVEL_POLYGONS, EXPORT_LEVEL_TRUNK_ONLY,
                                          EXPORT_LEVEL_TRUNK_ONLY | EXPORT_LEVEL_POLYGONS));
+
+class RealMapHandheld : public HandheldFile, public testing::WithParamInterface<std::string> {};
+
+TEST_P(RealMapHandheld, IsTheSameInAllKindsAtEveryLevel) {
+  const TestMap map = TestMap::Real(GetParam());
+  for (const int32_t level : {0, EXPORT_LEVEL_POLYGONS, EXPORT_LEVEL_TRUNK_ONLY,
+                              EXPORT_LEVEL_TRUNK_ONLY | EXPORT_LEVEL_POLYGONS}) {
+    SCOPED_TRACE(level);
+    ExpectAllKindsHoldTheSameSoundMap(map, level, /*trunk_roads_in_view=*/false);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, RealMapHandheld,
+                         testing::ValuesIn(TestDataNames("maps", ".geojson")), TestDataParamName);
+// Without the test data there are no maps to take.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RealMapHandheld);
 
 TEST_F(HandheldFile, TheUnpackedKindReplacesAFileWithAPagedStore) {
   const TestMap village(Village());

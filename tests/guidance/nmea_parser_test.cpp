@@ -6,6 +6,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <span>
 #include <sstream>
 
 #include "foundation/core/math.h"
@@ -531,43 +532,72 @@ long TimeKey(std::string time) {
   return std::lround(std::stod(time) * 1000);
 }
 
-TEST(NmeaParser, RecordingsGiveTheFixesOfAnIndependentDecoder) {
-  SKIP_WITHOUT_TEST_DATA();
-  for (const std::string name :
-       {"driving", "lower-case-checksums", "mixed-talkers", "southern", "western"}) {
-    SCOPED_TRACE(name);
-    // The fix after each cycle's RMC sentence, and whether that had a course and so was taken.
-    std::map<long, std::pair<GpsFix, bool>> fixes;
-    NmeaParser parser;
-    const auto lines = Split(ReadFileText(TestDataPath("nmea/" + name + ".nmea")), '\n');
-    for (const std::string& line : lines) {
-      Feed(parser, line + "\n");
-      const auto fields = Split(line, ',');
-      if (line.starts_with("$GPRMC") && fields[2] == "A") {
-        fixes[TimeKey(fields[1])] = {parser.Fix(), !fields[8].empty()};
-      } else if (line.starts_with("$GPGGA") && fields[6] != "0") {
-        const long time = TimeKey(fields[1]);
-        if (!fixes[time].second) fixes[time].first = parser.Fix();
+class Recording : public testing::TestWithParam<std::string> {};
+
+// Only the talker GP gives positions, so a receiver that sends them under GN alone gives none; the
+// decoder's table, which lists the times of valid GP RMC sentences, then has its header only.
+TEST_P(Recording, GivesTheFixesOfAnIndependentDecoderAndTheSatellitesItNames) {
+  const std::string& name = GetParam();
+  // The fix after each cycle's RMC sentence, and whether that had a course and so was taken.
+  std::map<long, std::pair<GpsFix, bool>> fixes;
+  // The satellites that the GP GSV sentences name.
+  std::set<int> named;
+  NmeaParser parser;
+  parser.SetSatelliteParsing(true);
+  const auto lines = Split(ReadFileText(TestDataPath("nmea/" + name + ".nmea")), '\n');
+  for (const std::string& line : lines) {
+    Feed(parser, line + "\n");
+    // The separator added keeps an empty last field.
+    const auto fields = Split(line.substr(0, line.find('*')) + ",", ',');
+    if (line.starts_with("$GPRMC") && fields.size() > 8 && fields[2] == "A") {
+      fixes[TimeKey(fields[1])] = {parser.Fix(), !fields[8].empty()};
+    } else if (line.starts_with("$GPGGA") && fields.size() > 6 && fields[6] != "0") {
+      const long time = TimeKey(fields[1]);
+      if (!fixes[time].second) fixes[time].first = parser.Fix();
+    } else if (line.starts_with("$GPGSV")) {
+      for (size_t at = 4; at + 3 < fields.size(); at += 4) {
+        if (!fields[at].empty()) named.insert(std::stoi(fields[at]));
       }
     }
 
-    const double tolerance = name == "mixed-talkers" ? 5e-5 : 1e-8;
-    const auto rows = Split(ReadFileText(TestDataPath("nmea/" + name + ".csv")), '\n');
-    ASSERT_GT(rows.size(), 10u);
-    for (const std::string& row : std::span(rows).subspan(1)) {
-      SCOPED_TRACE(row);
-      const auto columns = Split(row, ',');
-      const auto& [fix, has_motion] = fixes[TimeKey(columns[0])];
-      EXPECT_NEAR(fix.latitude, std::stod(columns[1]), tolerance);
-      EXPECT_NEAR(fix.longitude, std::stod(columns[2]), tolerance);
-      if (!has_motion || name == "mixed-talkers") continue;
-      EXPECT_NEAR(fix.speed / 10, std::stod(columns[3]), 0.001);
-      if (fix.moving) {
-        EXPECT_NEAR(std::fmod(fix.course * 180 / PI + 360, 360), std::stod(columns[4]), 1e-6);
-      }
+    const GpsSatellites& table = parser.Satellites();
+    std::set<int> shown;
+    for (const GpsSatellite& satellite : std::span(table.entries).first(table.count)) {
+      EXPECT_TRUE(named.contains(satellite.number)) << satellite.number << " after " << line;
+      EXPECT_TRUE(shown.insert(satellite.number).second) << satellite.number << " after " << line;
+    }
+  }
+  EXPECT_EQ(parser.Satellites().count > 0, !named.empty());
+
+  const auto rows = Split(ReadFileText(TestDataPath("nmea/" + name + ".csv")), '\n');
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(parser.Fix().valid, rows.size() > 1);
+  // The first five rows of the decoder's come from the same sentences, the others from the
+  // receiver's whole cycle, within 5 cm.
+  const bool same_sentences = std::set<std::string>{"driving", "lower-case-checksums",
+                                                    "mixed-talkers", "southern", "western"}
+                                  .contains(name);
+  const double tolerance = name == "mixed-talkers" ? 5e-5 : same_sentences ? 1e-8 : 4.5e-7;
+  for (const std::string& row : std::span(rows).subspan(1)) {
+    SCOPED_TRACE(row);
+    const auto columns = Split(row, ',');
+    ASSERT_TRUE(fixes.contains(TimeKey(columns[0])));
+    const auto& [fix, has_motion] = fixes[TimeKey(columns[0])];
+    const double latitude = std::stod(columns[1]);
+    EXPECT_NEAR(fix.latitude, latitude, tolerance);
+    EXPECT_NEAR(fix.longitude, std::stod(columns[2]), tolerance / std::cos(latitude * PI / 180));
+    if (!has_motion || name == "mixed-talkers") continue;
+    EXPECT_NEAR(fix.speed / 10, std::stod(columns[3]), 0.001);
+    if (fix.moving) {
+      EXPECT_NEAR(std::fmod(fix.course * 180 / PI + 360, 360), std::stod(columns[4]), 1e-6);
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Receivers, Recording, testing::ValuesIn(TestDataNames("nmea", ".nmea")),
+                         TestDataParamName);
+// Without the test data there are no recordings to take.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Recording);
 
 }  // namespace
 }  // namespace tarnwick

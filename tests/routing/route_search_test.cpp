@@ -128,11 +128,10 @@ TEST(RouteSearch, TakesNoWayFromADamagedTreeThatItsSearchWouldNotTake) {
   }
 }
 
-class RealMapRoutes : public testing::TestWithParam<const char*> {};
+class RealMapRoutes : public testing::TestWithParam<std::string> {};
 
 TEST_P(RealMapRoutes, HaveTheKnownLengths) {
-  SKIP_WITHOUT_TEST_DATA();
-  const std::string name = GetParam();
+  const std::string& name = GetParam();
   const TestMap map = TestMap::Real(name);
   CRouteCalculator calculator;
   calculator.SetMap(map.Database());
@@ -158,14 +157,18 @@ TEST_P(RealMapRoutes, HaveTheKnownLengths) {
       ASSERT_TRUE(calculator.Compute(from, to, options, route));
       ASSERT_EQ(!route, metres == "none");
       if (!route) continue;
+      // Each road's length is stored in whole metres, and the table's own are whole too.
       EXPECT_NEAR(route->elements[0].distance / 10.0, std::stod(metres),
-                  0.002 * std::stod(metres) + 0.5 * std::stoi(road_count));
+                  0.002 * std::stod(metres) + 0.5 * std::stoi(road_count) + 0.5);
     }
   }
   EXPECT_EQ(pairs, 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, RealMapRoutes, testing::Values("monaco", "north-bayreuth"));
+INSTANTIATE_TEST_SUITE_P(Maps, RealMapRoutes, testing::ValuesIn(TestDataNames("maps", ".geojson")),
+                         TestDataParamName);
+// Without the test data there are no maps to take.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RealMapRoutes);
 
 TEST(RouteCalculator, SearchesOnlyWhenTheKeptTreeWillNotDo) {
   MapSketch sketch;

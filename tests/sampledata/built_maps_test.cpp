@@ -16,6 +16,7 @@
 #include "mapcheck/map_checker.h"
 #include "mapdb/roads/road_accessor.h"
 #include "mapdb/roads/road_network.h"
+#include "mapsource/geojson_reader.h"
 #include "samplecountry/sample_country.h"
 #include "support/maps/test_map.h"
 #include "support/printers.h"
@@ -128,37 +129,47 @@ void ExpectSoundAndTrue(const TestMap& map) {
 
 TEST(BuiltMap, SampleCountryIsTrueToItsSource) { ExpectSoundAndTrue(TestMap::Sample()); }
 
-TEST(BuiltMap, RealMapsAreTrueToTheirSources) {
-  SKIP_WITHOUT_TEST_DATA();
-  ExpectSoundAndTrue(TestMap::Real("monaco"));
-  const TestMap countryside = TestMap::Real("north-bayreuth");
-  ExpectSoundAndTrue(countryside);
-  ExpectSoundAndTrue(TestMap(countryside.Source(), {.tile_features = 8}));
+class RealBuiltMap : public testing::TestWithParam<std::string> {};
+
+TEST_P(RealBuiltMap, IsTrueToItsSourceAlsoInSmallTiles) {
+  const TestMap map = TestMap::Real(GetParam());
+  ExpectSoundAndTrue(map);
+  ExpectSoundAndTrue(TestMap(map.Source(), {.tile_features = 8}));
 }
 
 // The threads share the work differently at every build, and at every count of threads.
-TEST(BuiltMap, OneThreadAndManyGiveTheSameBytes) {
+void ExpectTheSameBytesOnAnyNumberOfThreads(const MapSource& source, BuildOptions options,
+                                            const std::string& name) {
   const TempFolder folder;
-  const MapSource country = GenerateCountry(2'000);
-  const auto same_bytes = [&](const MapSource& source, BuildOptions options,
-                              const std::string& name) {
-    options.threads = 1;
-    BuildMap(source, folder.Native("one-" + name), options);
-    const std::vector<uint8_t> one = ReadFileBytes(folder.Native("one-" + name));
-    for (const int threads : {3, 16}) {
-      options.threads = threads;
-      BuildMap(source, folder.Native(name), options);
-      EXPECT_TRUE(ReadFileBytes(folder.Native(name)) == one) << name << " on " << threads;
-    }
-  };
-  same_bytes(country, {}, "country.fdb");
-  same_bytes(country, {.tile_features = 8, .rasters = true}, "small-tiles.fdb");
-  same_bytes(country, {.compact_tiles = false}, "linked.fdb");
-  same_bytes(country, {}, "paged.dtb");
-  if (std::getenv("TARNWICK_TEST_DATA")) {
-    same_bytes(TestMap::Real("monaco").Source(), {.tile_features = 8}, "monaco.fdb");
+  options.threads = 1;
+  BuildMap(source, folder.Native("one-" + name), options);
+  const std::vector<uint8_t> one = ReadFileBytes(folder.Native("one-" + name));
+  for (const int threads : {3, 16}) {
+    options.threads = threads;
+    BuildMap(source, folder.Native(name), options);
+    EXPECT_TRUE(ReadFileBytes(folder.Native(name)) == one) << name << " on " << threads;
   }
 }
+
+TEST(BuiltMap, OneThreadAndManyGiveTheSameBytes) {
+  const MapSource country = GenerateCountry(2'000);
+  ExpectTheSameBytesOnAnyNumberOfThreads(country, {}, "country.fdb");
+  ExpectTheSameBytesOnAnyNumberOfThreads(country, {.tile_features = 8, .rasters = true},
+                                         "small-tiles.fdb");
+  ExpectTheSameBytesOnAnyNumberOfThreads(country, {.compact_tiles = false}, "linked.fdb");
+  ExpectTheSameBytesOnAnyNumberOfThreads(country, {}, "paged.dtb");
+}
+
+TEST_P(RealBuiltMap, IsTheSameOnOneThreadAndMany) {
+  const std::string& name = GetParam();
+  ExpectTheSameBytesOnAnyNumberOfThreads(ReadMapSource(TestDataPath("maps/" + name + ".geojson")),
+                                         {.tile_features = 8}, name + ".fdb");
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, RealBuiltMap, testing::ValuesIn(TestDataNames("maps", ".geojson")),
+                         TestDataParamName);
+// Without the test data there are no maps to take.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RealBuiltMap);
 
 // In a copy of the test program: sets the number of files that it may have open at once, at most
 // to the hard limit.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -34,6 +35,14 @@ inline std::vector<std::string> TestDataNames(const std::string& folder,
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// For a suite over `TestDataNames`: "north-bayreuth" gives "northbayreuth", as test names hold
+// letters and digits only.
+inline std::string TestDataParamName(const testing::TestParamInfo<std::string>& info) {
+  std::string name = info.param;
+  std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+  return name;
 }
 
 }  // namespace tarnwick

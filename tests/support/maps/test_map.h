@@ -36,7 +36,8 @@ class TestMap {
                    const std::string& file_name = "Test.fdb");
   // A copy of the sample country, "Valdoree.fdb".
   static TestMap Sample();
-  // "monaco" or "north-bayreuth", built afresh; put SKIP_WITHOUT_TEST_DATA() first.
+  // A map of the test data by its name ("monaco", say), built afresh. Put SKIP_WITHOUT_TEST_DATA()
+  // first, unless the name came from TestDataNames.
   static TestMap Real(const std::string& name);
   // A copy of the generated country of about this size. It is built once and kept in the folder
   // that TARNWICK_BENCH_CACHE names, or else in the build folder.

@@ -110,9 +110,6 @@ std::unique_ptr<ChildProcess> XDisplay::Start(const std::function<void()>& body,
 }
 
 ChildProcess::Environment XDisplay::OnThisDisplay(ChildProcess::Environment environment) const {
-  // Looking for a desktop bus where there is none leaks inside libdbus, which fails a sanitized
-  // program.
-  environment.emplace("DBUS_SESSION_BUS_ADDRESS", "disabled:");
   // What programs keep there for the session, such as Tarnwick's lock, goes with the display.
   environment.emplace("XDG_RUNTIME_DIR", folder_.Native());
   environment.insert({{"DISPLAY", name_},
