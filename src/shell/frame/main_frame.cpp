@@ -4,6 +4,7 @@
 #include "engine/preferences/preferences.h"
 #include "gui/services/host_services.h"
 #include "shell/frame/menu_command.h"
+#include "shell/map_choice.h"
 
 namespace tarnwick {
 namespace {
@@ -50,6 +51,11 @@ CMainFrame::~CMainFrame() {
 }
 
 void CMainFrame::OpenMapInFrame(const String& path) {
+  if (Document().IsOpen()) {
+    const String closed = Document().GetPath();
+    map_view_.CloseMap();
+    NoteMapClosedWhole(closed, GetPreferences().mapRotation);
+  }
   map_view_.OpenMap(path, this);
   const RepaintLock lock(this);
   SetRouteTools(false, false);
