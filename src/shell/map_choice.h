@@ -21,7 +21,8 @@ bool IsUsableMapFile(const String& path);
 std::optional<String> ChooseMap(const String& current_path);
 
 // A map that has opened and been closed again without harm, with the rotation that it was left in.
-// A run remembers the last of these, for when the next map turns out damaged.
+// A run remembers the last of these, for when the next map turns out damaged; an empty path forgets
+// it.
 void NoteMapClosedWhole(const String& path, int32_t rotation);
 // Makes the preferences name the last map noted, or none, instead of the one open, which is
 // damaged: the next start then opens no damaged map unasked.

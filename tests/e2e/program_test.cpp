@@ -571,73 +571,86 @@ TEST_F(Program, AMissingStyleSheetIsFatal) {
 }
 
 // A map whose blocks do not decode, though all of them are there, is found out only as they are
-// read: the program then ends, but keeps what the user did in the run.
+// read, by drawing or by routing: the program then ends, but keeps what the user did in the run.
 TEST(ProgramOnTheSample, ADamagedMapInUseEndsItButThePoisAndPreferencesOfTheRunAreKept) {
   constexpr Point MAP_POINT = {600, 470};
-  const TestMap map = TestMap::Sample();
-  InstalledProgram program{map.Folder()};
-  program.Launch();
-  program.Click("OK");
-  ASSERT_TRUE(program.WaitForText("NO GPS"));
-  program.display.Click(program.window, MAP_POINT, MouseButton::RIGHT);
-  program.Click("Add a POI...");
-  ASSERT_TRUE(program.WaitForText("Addition of a POI"));
-  program.display.Type("Picnic");
-  program.Click("OK");
-  program.Click("File");
-  program.Click("Language...");
-  program.Click("Deutsch");
-  program.Click("OK");
-  ASSERT_TRUE(program.WaitForText("Datei"));
+  const struct {
+    const char* what;
+    const char* keys;
+    std::vector<Point> clicks;
+  } uses[] = {
+      // Zooming out draws what no view has read so far.
+      {"drawn", "Up Up Up Up", {}},
+      // From one end of the view to the other, with the departure and arrival tools.
+      {"routed on", "", {{257, 34}, {120, 130}, {280, 34}, {780, 600}}},
+  };
+  for (const auto& use : uses) {
+    SCOPED_TRACE(use.what);
+    const TestMap map = TestMap::Sample();
+    InstalledProgram program{map.Folder()};
+    program.Launch();
+    program.Click("OK");
+    ASSERT_TRUE(program.WaitForText("NO GPS"));
+    program.display.Click(program.window, MAP_POINT, MouseButton::RIGHT);
+    program.Click("Add a POI...");
+    ASSERT_TRUE(program.WaitForText("Addition of a POI"));
+    program.display.Type("Picnic");
+    program.Click("OK");
+    program.Click("File");
+    program.Click("Language...");
+    program.Click("Deutsch");
+    program.Click("OK");
+    ASSERT_TRUE(program.WaitForText("Datei"));
 
-  // Damaged where it lies, as the disk under it may damage it, with its header and tables whole.
-  std::vector<uint8_t> damaged = ReadFileBytes(map.NativePath());
-  const uint64_t blocks = (LoadLe<uint64_t>(&damaged[16]) + 8191) / 8192;
-  const size_t tables_end = 32 + 4 * (blocks / 32 + 1) + 2 * blocks;
-  std::fill(damaged.begin() + static_cast<std::ptrdiff_t>(tables_end), damaged.end(), 0xA5);
-  {
-    std::fstream file(map.NativePath(), std::ios::in | std::ios::out | std::ios::binary);
-    file.write(reinterpret_cast<const char*>(damaged.data()),
-               static_cast<std::streamsize>(damaged.size()));
-  }
-  // Zooming out draws what no view has read so far.
-  program.display.Key("Up Up Up Up");
-  std::optional<XWindow> box;
-  ASSERT_TRUE(Eventually([&] {
-    for (const XWindow& window : program.display.Windows()) {
-      if (window.id == program.window.id) continue;
-      const ObjectRef<CCanvas> picture = program.display.Screenshot(window);
-      if (FindTextOnCanvas(*picture, picture->Surface().Bounds(), "unrecoverable error")) {
-        box = window;
-        return true;
-      }
+    // Damaged where it lies, as the disk under it may damage it, with its header and tables whole.
+    std::vector<uint8_t> damaged = ReadFileBytes(map.NativePath());
+    const uint64_t blocks = (LoadLe<uint64_t>(&damaged[16]) + 8191) / 8192;
+    const size_t tables_end = 32 + 4 * (blocks / 32 + 1) + 2 * blocks;
+    std::fill(damaged.begin() + static_cast<std::ptrdiff_t>(tables_end), damaged.end(), 0xA5);
+    {
+      std::fstream file(map.NativePath(), std::ios::in | std::ios::out | std::ios::binary);
+      file.write(reinterpret_cast<const char*>(damaged.data()),
+                 static_cast<std::streamsize>(damaged.size()));
     }
-    return false;
-  }));
-  program.display.RequestClose(*box);
-  ASSERT_TRUE(program.EndsWith(FATAL_EXIT_STATUS));
+    if (*use.keys) program.display.Key(use.keys);
+    for (const Point point : use.clicks) program.Click(point);
+    std::optional<XWindow> box;
+    ASSERT_TRUE(Eventually([&] {
+      for (const XWindow& window : program.display.Windows()) {
+        if (window.id == program.window.id) continue;
+        const ObjectRef<CCanvas> picture = program.display.Screenshot(window);
+        if (FindTextOnCanvas(*picture, picture->Surface().Bounds(), "unrecoverable error")) {
+          box = window;
+          return true;
+        }
+      }
+      return false;
+    }));
+    program.display.RequestClose(*box);
+    ASSERT_TRUE(program.EndsWith(FATAL_EXIT_STATUS));
 
-  // The POI file was closed as at a normal end, and the preferences name no damaged map.
-  EXPECT_FALSE(fs::exists(map.Folder().Native("PPOIs.bkp")));
-  LoadPreferences(map.Folder().Path("prefs.bin"));
-  EXPECT_EQ(GetPreferences().language, LANGUAGE_GERMAN);
-  EXPECT_EQ(GetLastMapPath(), "");
-  GetPreferences() = {};
-  {
-    CPoiFile file;
-    ASSERT_TRUE(file.Open(map.Folder().Path("PPOIs.POI")));
-    ASSERT_EQ(file.GetStore()->PoiCount(), 1);
-    file.CloseStore();
+    // The POI file was closed as at a normal end, and the preferences name no damaged map.
+    EXPECT_FALSE(fs::exists(map.Folder().Native("PPOIs.bkp")));
+    LoadPreferences(map.Folder().Path("prefs.bin"));
+    EXPECT_EQ(GetPreferences().language, LANGUAGE_GERMAN);
+    EXPECT_EQ(GetLastMapPath(), "");
+    GetPreferences() = {};
+    {
+      CPoiFile file;
+      ASSERT_TRUE(file.Open(map.Folder().Path("PPOIs.POI")));
+      EXPECT_EQ(file.GetStore()->PoiCount(), 1);
+      file.CloseStore();
+    }
+
+    // The next start asks for a map, in the language of the run.
+    program.Launch();
+    SetMessageLanguage(LANGUAGE_GERMAN);
+    const std::string maps = ToUtf8(Message(MSG_TITLE_MAPS));
+    SetMessageLanguage(LANGUAGE_ENGLISH);
+    EXPECT_TRUE(program.WaitForText(maps));
+    program.process->Signal(SIGTERM);
+    EXPECT_TRUE(program.EndsWith(0));
   }
-
-  // The next start asks for a map, in the language of the run.
-  program.Launch();
-  SetMessageLanguage(LANGUAGE_GERMAN);
-  const std::string maps = ToUtf8(Message(MSG_TITLE_MAPS));
-  SetMessageLanguage(LANGUAGE_ENGLISH);
-  EXPECT_TRUE(program.WaitForText(maps));
-  program.process->Signal(SIGTERM);
-  EXPECT_TRUE(program.EndsWith(0));
 }
 
 TEST_F(Program, ADamagedPoiFileIsKeptAsideAndNeverStopsAStart) {

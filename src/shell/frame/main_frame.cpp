@@ -31,6 +31,8 @@ ObjectRef<CPopupMenu> MakeMenu(CDesktop* desktop, std::initializer_list<int> com
 
 CMainFrame::CMainFrame(CDesktop* desktop) : CModalForm(desktop, WIDGET_BORDER_NONE) {
   AddPoiHandler = RunAddPoiDialog;
+  // No map of this run has been closed yet.
+  NoteMapClosedWhole({}, 0);
   BuildMenus();
   const Preferences& preferences = GetPreferences();
   if (preferences.indicatorShown) SetIndicator(static_cast<ZoomBarMode>(preferences.indicatorMode));
