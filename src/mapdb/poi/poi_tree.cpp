@@ -285,13 +285,9 @@ bool CPoiTree::ForEachInRect(const Rect& rect, CPoiVisitor visit, CProgressCount
 bool CPoiTree::RemoveInRect(const Rect& rect, CPoiFilter remove, CProgressCounter* stop) {
   const PoiFileWork work;
   CPairArray positions;
+  // Called as a visitor, so aside from the work.
   const auto note = [&](int32_t poi) {
-    const PoiFileWork work;
-    const bool removed = [&] {
-      const PoiFileWorkAside aside;
-      return remove(poi);
-    }();
-    if (removed) positions.Append(ReadRecord(poi).position);
+    if (remove(poi)) positions.Append(ReadRecord(poi).position);
   };
   const bool finished = ForEachInRect(rect, note, stop);
   for (const Point position : positions) CheckData(Delete(position));
