@@ -571,18 +571,22 @@ TEST_F(Program, AMissingStyleSheetIsFatal) {
 }
 
 // A map whose blocks do not decode, though all of them are there, is found out only as they are
-// read, by drawing or by routing: the program then ends, but keeps what the user did in the run.
+// read: as it opens, is drawn or is routed on. The program then ends, but keeps what the user did
+// in the run, and the next start opens the last map that opened whole, if there is one.
 TEST(ProgramOnTheSample, ADamagedMapInUseEndsItButThePoisAndPreferencesOfTheRunAreKept) {
   constexpr Point MAP_POINT = {600, 470};
+  constexpr Point OPEN_BUTTON = {17, 34};
   const struct {
     const char* what;
+    bool another_map;  // the damage is in another map, opened from the toolbar
     const char* keys;
     std::vector<Point> clicks;
   } uses[] = {
+      {"opened", true, "", {}},
       // Zooming out draws what no view has read so far.
-      {"drawn", "Up Up Up Up", {}},
+      {"drawn", false, "Up Up Up Up", {}},
       // From one end of the view to the other, with the departure and arrival tools.
-      {"routed on", "", {{257, 34}, {120, 130}, {280, 34}, {780, 600}}},
+      {"routed on", false, "", {{257, 34}, {120, 130}, {280, 34}, {780, 600}}},
   };
   for (const auto& use : uses) {
     SCOPED_TRACE(use.what);
@@ -602,12 +606,18 @@ TEST(ProgramOnTheSample, ADamagedMapInUseEndsItButThePoisAndPreferencesOfTheRunA
     program.Click("OK");
     ASSERT_TRUE(program.WaitForText("Datei"));
 
-    // Damaged where it lies, as the disk under it may damage it, with its header and tables whole.
+    // Damaged as the disk under it may damage it, with its header and tables whole.
     std::vector<uint8_t> damaged = ReadFileBytes(map.NativePath());
     const uint64_t blocks = (LoadLe<uint64_t>(&damaged[16]) + 8191) / 8192;
     const size_t tables_end = 32 + 4 * (blocks / 32 + 1) + 2 * blocks;
     std::fill(damaged.begin() + static_cast<std::ptrdiff_t>(tables_end), damaged.end(), 0xA5);
-    {
+    if (use.another_map) {
+      WriteFileBytes(map.Folder().Native("Broken.fdb"), damaged);
+      program.Click(OPEN_BUTTON);
+      program.Click("Broken");
+      program.Click("OK");
+    } else {
+      // Where it lies, while it is open.
       std::fstream file(map.NativePath(), std::ios::in | std::ios::out | std::ios::binary);
       file.write(reinterpret_cast<const char*>(damaged.data()),
                  static_cast<std::streamsize>(damaged.size()));
@@ -633,7 +643,7 @@ TEST(ProgramOnTheSample, ADamagedMapInUseEndsItButThePoisAndPreferencesOfTheRunA
     EXPECT_FALSE(fs::exists(map.Folder().Native("PPOIs.bkp")));
     LoadPreferences(map.Folder().Path("prefs.bin"));
     EXPECT_EQ(GetPreferences().language, LANGUAGE_GERMAN);
-    EXPECT_EQ(GetLastMapPath(), "");
+    EXPECT_EQ(GetLastMapPath(), use.another_map ? map.Path() : String());
     GetPreferences() = {};
     {
       CPoiFile file;
@@ -642,12 +652,12 @@ TEST(ProgramOnTheSample, ADamagedMapInUseEndsItButThePoisAndPreferencesOfTheRunA
       file.CloseStore();
     }
 
-    // The next start asks for a map, in the language of the run.
+    // The next start opens that map, or asks for one, in the language of the run.
     program.Launch();
     SetMessageLanguage(LANGUAGE_GERMAN);
     const std::string maps = ToUtf8(Message(MSG_TITLE_MAPS));
     SetMessageLanguage(LANGUAGE_ENGLISH);
-    EXPECT_TRUE(program.WaitForText(maps));
+    EXPECT_TRUE(program.WaitForText(use.another_map ? "NO GPS" : maps));
     program.process->Signal(SIGTERM);
     EXPECT_TRUE(program.EndsWith(0));
   }
