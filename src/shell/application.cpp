@@ -92,15 +92,6 @@ void SaveAfterDamage() {
   SaveServices(/*close_poi_file=*/!IsChangingPoiFile());
 }
 
-[[noreturn]] void OnFatalError(FatalError code) {
-  // Whatever the error, nothing is saved when the display is lost while the box is open.
-  OsSetDisplayLostHook(nullptr);
-  OsDeleteLeftovers();
-  ending_error = code;
-  if (KeepsTheUsersWork(code)) SaveAfterDamage();
-  EndWithMessage(code);
-}
-
 // The window whose map a loss of the display saves; null while there is none.
 CApplicationWindow* shown_window = nullptr;
 
@@ -150,6 +141,15 @@ bool RunApplication(OsInstanceLock& instance) {
 }
 
 }  // namespace
+
+[[noreturn]] void OnFatalError(FatalError code) {
+  // Whatever the error, nothing is saved when the display is lost while the box is open.
+  OsSetDisplayLostHook(nullptr);
+  OsDeleteLeftovers();
+  ending_error = code;
+  if (KeepsTheUsersWork(code)) SaveAfterDamage();
+  EndWithMessage(code);
+}
 
 ApplicationServices::ApplicationServices(ObjectRef<CGpsReceiver> receiver) {
   // A replacement that a killed run left half done has left its work file here.

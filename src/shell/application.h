@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/gps/gps_receiver.h"
+#include "foundation/core/fatal.h"
 
 namespace tarnwick {
 
@@ -18,6 +19,10 @@ class ApplicationServices {
   ApplicationServices& operator=(const ApplicationServices&) = delete;
   ~ApplicationServices();
 };
+
+// The fatal-error hook that RunGuarded installs: saves what the run below says may be saved, then
+// tells the user and ends the process.
+[[noreturn]] void OnFatalError(FatalError code);
 
 // The whole run, during which a fatal error ends the process with a message box and saves nothing.
 // Damage found in a map is not the user's files' fault, though: first the receiver's settings, the
