@@ -255,8 +255,9 @@ enum MessageId : int {
   MSG_ALREADY_RUNNING = 253,
   MSG_RUNNING_ON_DISPLAY = 254,
   MSG_MAP_IN_USE = 255,
+  MSG_MAP_DAMAGED = 256,
 };
 
-constexpr int MESSAGE_COUNT = 256;
+constexpr int MESSAGE_COUNT = 257;
 
 }  // namespace tarnwick

@@ -8,6 +8,7 @@
 #include "gui/services/message_box.h"
 #include "gui/services/on_screen_keyboard.h"
 #include "gui/services/progress_dialog.h"
+#include "mapdb/poi/poi_file_use.h"
 #include "platform/leftovers.h"
 #include "platform/process.h"
 #include "platform/work_file.h"
@@ -28,14 +29,6 @@ String FatalErrorText(FatalError code) {
              "map file has been altered or corrupted. Please reinstall it.";
   }
   return Message(MSG_FATAL_UNKNOWN);
-}
-
-[[noreturn]] void OnFatalError(FatalError code) {
-  // After a fatal error nothing is saved, also when the display is lost while the box is open.
-  OsSetDisplayLostHook(nullptr);
-  OsDeleteLeftovers();
-  NativeMessageBox(FatalErrorText(code), "", BOX_OK | BOX_STOP_ICON);
-  OsExit(FATAL_EXIT_STATUS);
 }
 
 void CreatePoiCategoryModel() {
@@ -62,12 +55,41 @@ void StopReceiver() {
   GpsDestroyReceiver();
 }
 
-// What the end of the services writes. None of it needs the display.
-void SaveServices() {
+// What the end of the services writes. None of it needs the display. A POI file that is not
+// closed stays marked as open, and the next start goes back to its backup.
+void SaveServices(bool close_poi_file = true) {
   StopReceiver();
-  DestroyPoiCategoryModel();
+  if (close_poi_file) DestroyPoiCategoryModel();
   GetPreferences().keyboardLayout = KeyboardLayout;
   SavePreferences();
+}
+
+// Whether this thread runs the application: the only one that reads maps and the POI file.
+thread_local bool runs_application = false;
+// While the services live and what they save may still be saved.
+bool services_saveable = false;
+// The error that ends the program, for a failure while saving to report it all the same.
+FatalError ending_error = FATAL_DATA_CORRUPT;
+
+[[noreturn]] void EndWithMessage(FatalError /*failure_while_saving*/) {
+  NativeMessageBox(FatalErrorText(ending_error), "", BOX_OK | BOX_STOP_ICON);
+  OsExit(FATAL_EXIT_STATUS);
+}
+
+// Damage that the user's own files do not hold, found in a map that is in use: the POIs and the
+// preferences of the run are kept, except while the POI file itself is being read or written, where
+// the fault may lie, or in the middle of a change to it, which its backup undoes at the next start.
+bool KeepsTheUsersWork(FatalError code) {
+  return code == FATAL_DATA_CORRUPT && runs_application && services_saveable &&
+         !IsWorkingOnPoiFile();
+}
+
+void SaveAfterDamage() {
+  // A second failure while saving still ends with the message of the first.
+  SetFatalErrorHook(EndWithMessage);
+  services_saveable = false;
+  ForgetDamagedMap();
+  SaveServices(/*close_poi_file=*/!IsChangingPoiFile());
 }
 
 // The window whose map a loss of the display saves; null while there is none.
@@ -120,6 +142,15 @@ bool RunApplication(OsInstanceLock& instance) {
 
 }  // namespace
 
+[[noreturn]] void OnFatalError(FatalError code) {
+  // Whatever the error, nothing is saved when the display is lost while the box is open.
+  OsSetDisplayLostHook(nullptr);
+  OsDeleteLeftovers();
+  ending_error = code;
+  if (KeepsTheUsersWork(code)) SaveAfterDamage();
+  EndWithMessage(code);
+}
+
 ApplicationServices::ApplicationServices(ObjectRef<CGpsReceiver> receiver) {
   // A replacement that a killed run left half done has left its work file here.
   OsDeleteStaleWorkFiles(PathDirectory(ProgramFilePath()));
@@ -129,9 +160,12 @@ ApplicationServices::ApplicationServices(ObjectRef<CGpsReceiver> receiver) {
   StartReceiver(std::move(receiver));
   SetProgressFactory(ShowProgressInDialog);
   OsSetDisplayLostHook(SaveOnLostDisplay);
+  runs_application = true;
+  services_saveable = true;
 }
 
 ApplicationServices::~ApplicationServices() {
+  services_saveable = false;
   OsSetDisplayLostHook(nullptr);
   SetProgressFactory(nullptr);
   SaveServices();

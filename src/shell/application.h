@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/gps/gps_receiver.h"
+#include "foundation/core/fatal.h"
 
 namespace tarnwick {
 
@@ -19,8 +20,16 @@ class ApplicationServices {
   ~ApplicationServices();
 };
 
+// The fatal-error hook that RunGuarded installs: saves what the run below says may be saved, then
+// tells the user and ends the process.
+[[noreturn]] void OnFatalError(FatalError code);
+
 // The whole run, during which a fatal error ends the process with a message box and saves nothing.
-// False when there is no display.
+// Damage found in a map is not the user's files' fault, though: first the receiver's settings, the
+// POI file and the preferences are saved as at a normal end, the preferences naming the last map
+// that opened whole. Not when the POI file was being read or written then, where the fault may lie;
+// in the middle of a change to it, it is left for its backup to undo at the next start. False when
+// there is no display.
 bool RunGuarded(OsInstanceLock& instance);
 
 }  // namespace tarnwick

@@ -1,13 +1,11 @@
 #include "shell/map_choice.h"
 
-#include <array>
-
 #include "engine/preferences/preferences.h"
 #include "foundation/containers/merge_sort.h"
-#include "foundation/core/byte_order.h"
 #include "foundation/core/path.h"
 #include "foundation/core/text.h"
 #include "foundation/io/file_stream.h"
+#include "foundation/store/container_file.h"
 #include "gui/services/message_box.h"
 #include "platform/file_system.h"
 #include "platform/process.h"
@@ -16,29 +14,50 @@
 namespace tarnwick {
 namespace {
 
-constexpr int MAP_HEADER_SIZE = 32;
-constexpr uint32_t MAP_FORMAT_VERSION = 1;
-
 bool HasMapFileExtension(const String& path) {
   return StrCompare(PathExtension(path), "fdb", false) == 0;
 }
 
-enum class MapFileCheck { USABLE, IN_USE, NOT_A_MAP };
+enum class MapFileCheck { USABLE, IN_USE, NOT_A_MAP, DAMAGED };
 
-// A map that another program has open says nothing about its format.
+// A map that another program has open says nothing about its format. Of the rest, only the
+// header and the tables are read, which tell a map cut short, as an interrupted copy leaves it.
 MapFileCheck ReadMapFileHeader(const String& path) {
-  CFileStream file(false);
-  if (!file.Open(path, true, true)) {
+  const auto file = MakeRef<CFileStream>(/*raise_on_error=*/false);
+  if (!file->Open(path, true, true)) {
     return OsOpenFoundFileInUse() ? MapFileCheck::IN_USE : MapFileCheck::NOT_A_MAP;
   }
-  std::array<uint8_t, MAP_HEADER_SIZE> header = {};
-  const bool usable = file.Read(header.data(), MAP_HEADER_SIZE) == MAP_HEADER_SIZE &&
-                      LoadLe<uint32_t>(header.data()) == MAP_FORMAT_VERSION;
-  return usable ? MapFileCheck::USABLE : MapFileCheck::NOT_A_MAP;
+  switch (CheckContainerFile(file)) {
+    case ContainerCheck::SOUND: return MapFileCheck::USABLE;
+    case ContainerCheck::DAMAGED: return MapFileCheck::DAMAGED;
+    case ContainerCheck::NOT_A_CONTAINER: break;
+  }
+  return MapFileCheck::NOT_A_MAP;
 }
 
 MapFileCheck CheckMapFile(const String& path) {
   return HasMapFileExtension(path) ? ReadMapFileHeader(path) : MapFileCheck::NOT_A_MAP;
+}
+
+// Shows why a map cannot be opened; nothing for one that can.
+void TellWhyNot(MapFileCheck check) {
+  switch (check) {
+    case MapFileCheck::USABLE: break;
+    case MapFileCheck::IN_USE: ShowMessage(MSG_MAP_IN_USE); break;
+    case MapFileCheck::NOT_A_MAP: ShowMessage(MSG_WRONG_MAP_FORMAT); break;
+    case MapFileCheck::DAMAGED: ShowMessage(MSG_MAP_DAMAGED); break;
+  }
+}
+
+struct WholeMap {
+  String path;
+  int32_t rotation = 0;
+};
+
+// Nothing until a map has been closed in this run.
+WholeMap& LastWholeMap() {
+  static auto* const map = new WholeMap;
+  return *map;
 }
 
 }  // namespace
@@ -67,16 +86,27 @@ std::optional<String> ChooseMap(const String& current_path) {
     }
     std::optional<String> path = RunMapChooser(maps);
     if (!path || *path == current_path) return std::nullopt;
-    switch (CheckMapFile(*path)) {
-      case MapFileCheck::USABLE: return path;
-      case MapFileCheck::IN_USE: ShowMessage(MSG_MAP_IN_USE); break;
-      case MapFileCheck::NOT_A_MAP: ShowMessage(MSG_WRONG_MAP_FORMAT); break;
-    }
+    const MapFileCheck check = CheckMapFile(*path);
+    if (check == MapFileCheck::USABLE) return path;
+    TellWhyNot(check);
   }
 }
 
+void NoteMapClosedWhole(const String& path, int32_t rotation) { LastWholeMap() = {path, rotation}; }
+
+void ForgetDamagedMap() {
+  const WholeMap& map = LastWholeMap();
+  SetLastMapPath(map.path);
+  GetPreferences().mapRotation = map.rotation;
+}
+
 std::optional<String> ChooseFirstMap() {
-  if (String last = GetLastMapPath(); IsUsableMapFile(last)) return last;
+  const String last = GetLastMapPath();
+  const MapFileCheck check = CheckMapFile(last);
+  if (check == MapFileCheck::USABLE) return last;
+  // Only damage is worth a word here: the user did not choose this map now, and one that has gone
+  // or that another program holds leads to the chooser as before.
+  if (check == MapFileCheck::DAMAGED) TellWhyNot(check);
   GetPreferences().mapRotation = 0;
   return ChooseMap("");
 }

@@ -5,6 +5,7 @@
 #include "foundation/locale/coordinate_text.h"
 #include "gui/services/host_services.h"
 #include "shell/frame/menu_command.h"
+#include "support/maps/damaged_maps.h"
 #include "support/maps/test_map.h"
 #include "support/nmea_line.h"
 #include "support/printers.h"
@@ -233,6 +234,50 @@ TEST_F(MainFrame, AMapThatAnotherProgramHasOpenIsSaidToBeInUseAndOpensOnceItIsFr
   EXPECT_EQ(app.Document().GetPath(), map.Folder().Path("Held.fdb"));
 }
 
+TEST_F(MainFrame, AMapCutShortIsSaidToBeDamagedAndTheOpenOneStays) {
+  const auto damaged = CutShortMaps(ReadFileBytes(map.NativePath()));
+  for (const auto& [name, bytes] : damaged) {
+    WriteFileBytes(map.Folder().Native(name + ".fdb"), bytes);
+  }
+  ui.Key(KEY_RIGHT);
+  const Point centre = app.Document().GetCenter();
+
+  // From the menu, the map that was open stays as it was.
+  for (const auto& [name, bytes] : damaged) {
+    SCOPED_TRACE(name);
+    Press(ACTION_OPEN);
+    ui.Click(name);
+    ui.Click("OK");
+    EXPECT_TRUE(ui.ShowsMessage(MSG_MAP_DAMAGED));
+    ui.SaveScreenshot("map-damaged");
+    ui.Click("OK");
+    ui.Click("Cancel");
+    EXPECT_EQ(ui.ModalDepth(), 1);
+    EXPECT_EQ(app.Document().GetPath(), map.Path());
+    EXPECT_EQ(app.Document().GetCenter(), centre);
+    EXPECT_EQ(app.Document().GetRotationDegrees(), 5);
+  }
+  app.Choose(FILE_MENU, MENU_CMD_EXIT);
+  ASSERT_FALSE(app.IsRunning());
+
+  // At a start the chooser follows, and the map chosen there opens.
+  for (const auto& [name, bytes] : damaged) {
+    SCOPED_TRACE(name);
+    LoadPreferences();
+    SetLastMapPath(map.Folder().Path(name + ".fdb"));
+    ASSERT_TRUE(SavePreferences());
+    app.Launch();
+    EXPECT_TRUE(ui.ShowsMessage(MSG_MAP_DAMAGED));
+    ui.Click("OK");
+    ui.Click("Test");
+    ui.Click("OK");
+    ASSERT_TRUE(app.IsRunning());
+    EXPECT_EQ(app.Document().GetPath(), map.Path());
+    app.Choose(FILE_MENU, MENU_CMD_EXIT);
+    EXPECT_EQ(ReadFileBytes(map.Folder().Native(name + ".fdb")), bytes);
+  }
+}
+
 TEST_F(MainFrame, AMapNamedOutsideTheCodePageShowsAMarkForEachCharacterAndOpens) {
   fs::copy(map.NativePath(), map.Folder().Native("Łódź.fdb"));
   Press(ACTION_OPEN);
@@ -351,6 +396,8 @@ TEST_F(MainFrame, SettingsSurviveARestart) {
   fs::copy(map.NativePath(), map.Folder().Native("Another.fdb"));
   fs::resize_file(map.NativePath(), 10);
   app.Launch();
+  EXPECT_TRUE(ui.ShowsMessage(MSG_MAP_DAMAGED));
+  ui.Click("OK");
   ui.Click("OK");
   EXPECT_EQ(app.Document().GetPath(), map.Folder().Path("Another.fdb"));
   EXPECT_EQ(app.Document().GetRotationDegrees(), 0);

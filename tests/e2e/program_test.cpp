@@ -8,10 +8,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #include "dialogs/navigation/navigation_text.h"
 #include "engine/preferences/preferences.h"
+#include "foundation/core/byte_order.h"
 #include "foundation/core/code_page.h"
 #include "foundation/core/fatal.h"
 #include "foundation/locale/built_in_images.h"
@@ -568,12 +570,97 @@ TEST_F(Program, AMissingStyleSheetIsFatal) {
   ExpectFatalBox("A file required");
 }
 
-TEST_F(Program, ADamagedMapIsFatal) {
-  std::vector<uint8_t> bytes = ReadFileBytes(map.NativePath());
-  std::fill(bytes.begin() + bytes.size() / 4, bytes.end(), 0xA5);
-  WriteFileBytes(map.NativePath(), bytes);
-  LaunchAndChooseTheMap();
-  ExpectFatalBox("unrecoverable error");
+// A map whose blocks do not decode, though all of them are there, is found out only as they are
+// read: as it opens, is drawn or is routed on. The program then ends, but keeps what the user did
+// in the run, and the next start opens the last map that opened whole, if there is one.
+TEST(ProgramOnTheSample, ADamagedMapInUseEndsItButThePoisAndPreferencesOfTheRunAreKept) {
+  constexpr Point MAP_POINT = {600, 470};
+  constexpr Point OPEN_BUTTON = {17, 34};
+  const struct {
+    const char* what;
+    bool another_map;  // the damage is in another map, opened from the toolbar
+    const char* keys;
+    std::vector<Point> clicks;
+  } uses[] = {
+      {"opened", true, "", {}},
+      // Zooming out draws what no view has read so far.
+      {"drawn", false, "Up Up Up Up", {}},
+      // From one end of the view to the other, with the departure and arrival tools.
+      {"routed on", false, "", {{257, 34}, {120, 130}, {280, 34}, {780, 600}}},
+  };
+  for (const auto& use : uses) {
+    SCOPED_TRACE(use.what);
+    const TestMap map = TestMap::Sample();
+    InstalledProgram program{map.Folder()};
+    program.Launch();
+    program.Click("OK");
+    ASSERT_TRUE(program.WaitForText("NO GPS"));
+    program.display.Click(program.window, MAP_POINT, MouseButton::RIGHT);
+    program.Click("Add a POI...");
+    ASSERT_TRUE(program.WaitForText("Addition of a POI"));
+    program.display.Type("Picnic");
+    program.Click("OK");
+    program.Click("File");
+    program.Click("Language...");
+    program.Click("Deutsch");
+    program.Click("OK");
+    ASSERT_TRUE(program.WaitForText("Datei"));
+
+    // Damaged as the disk under it may damage it, with its header and tables whole.
+    std::vector<uint8_t> damaged = ReadFileBytes(map.NativePath());
+    const uint64_t blocks = (LoadLe<uint64_t>(&damaged[16]) + 8191) / 8192;
+    const size_t tables_end = 32 + 4 * (blocks / 32 + 1) + 2 * blocks;
+    std::fill(damaged.begin() + static_cast<std::ptrdiff_t>(tables_end), damaged.end(), 0xA5);
+    if (use.another_map) {
+      WriteFileBytes(map.Folder().Native("Broken.fdb"), damaged);
+      program.Click(OPEN_BUTTON);
+      program.Click("Broken");
+      program.Click("OK");
+    } else {
+      // Where it lies, while it is open.
+      std::fstream file(map.NativePath(), std::ios::in | std::ios::out | std::ios::binary);
+      file.write(reinterpret_cast<const char*>(damaged.data()),
+                 static_cast<std::streamsize>(damaged.size()));
+    }
+    if (*use.keys) program.display.Key(use.keys);
+    for (const Point point : use.clicks) program.Click(point);
+    std::optional<XWindow> box;
+    ASSERT_TRUE(Eventually([&] {
+      for (const XWindow& window : program.display.Windows()) {
+        if (window.id == program.window.id) continue;
+        const ObjectRef<CCanvas> picture = program.display.Screenshot(window);
+        if (FindTextOnCanvas(*picture, picture->Surface().Bounds(), "unrecoverable error")) {
+          box = window;
+          return true;
+        }
+      }
+      return false;
+    }));
+    program.display.RequestClose(*box);
+    ASSERT_TRUE(program.EndsWith(FATAL_EXIT_STATUS));
+
+    // The POI file was closed as at a normal end, and the preferences name no damaged map.
+    EXPECT_FALSE(fs::exists(map.Folder().Native("PPOIs.bkp")));
+    LoadPreferences(map.Folder().Path("prefs.bin"));
+    EXPECT_EQ(GetPreferences().language, LANGUAGE_GERMAN);
+    EXPECT_EQ(GetLastMapPath(), use.another_map ? map.Path() : String());
+    GetPreferences() = {};
+    {
+      CPoiFile file;
+      ASSERT_TRUE(file.Open(map.Folder().Path("PPOIs.POI")));
+      EXPECT_EQ(file.GetStore()->PoiCount(), 1);
+      file.CloseStore();
+    }
+
+    // The next start opens that map, or asks for one, in the language of the run.
+    program.Launch();
+    SetMessageLanguage(LANGUAGE_GERMAN);
+    const std::string maps = ToUtf8(Message(MSG_TITLE_MAPS));
+    SetMessageLanguage(LANGUAGE_ENGLISH);
+    EXPECT_TRUE(program.WaitForText(use.another_map ? "NO GPS" : maps));
+    program.process->Signal(SIGTERM);
+    EXPECT_TRUE(program.EndsWith(0));
+  }
 }
 
 TEST_F(Program, ADamagedPoiFileIsKeptAsideAndNeverStopsAStart) {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -8,6 +11,7 @@
 #include "foundation/containers/sorted_array.h"
 #include "foundation/locale/built_in_images.h"
 #include "mapdb/poi/poi_category_model.h"
+#include "mapdb/poi/poi_file_use.h"
 #include "scratch_store.h"
 #include "support/expect_fatal.h"
 #include "support/printers.h"
@@ -241,6 +245,52 @@ TEST(PoiTree, CyclesAreCorrupt) {
   nodes.Set(0, std::array<int32_t, 6>{0, 1, 1, 1, 1, 1});
   EXPECT_FATAL(tree.ForEachInRect(POI_WORLD, [](int32_t) {}), FATAL_DATA_CORRUPT);
   EXPECT_FATAL(tree.Insert({}), FATAL_DATA_CORRUPT);
+}
+
+// What a fatal error finds the POI file doing, which tells whether the fault may lie in it and
+// whether its store could still be closed cleanly.
+TEST_F(PoiModel, AFatalErrorFindsOutWhetherThePoiFileWasAtWorkOrInTheMiddleOfAChange) {
+  const int32_t category = model_->AddCategory(CByteArray(GetDefaultPoiIcon()->Bytes()), "Mine");
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(model_->AddPoi({{i * 1000, 0}, category, "A"}));
+  // Damage found elsewhere, as in a map that a step of the progress or a visitor draws.
+  struct RaiseAtStep : CProgressCounter {
+    void Begin(int64_t) override {}
+    bool Step() override { RaiseFatalError(FATAL_DATA_CORRUPT); }
+  };
+  const auto elsewhere = [] { RaiseFatalError(FATAL_DATA_CORRUPT); };
+
+  const struct {
+    const char* when;
+    std::function<void()> fail;
+    const char* found;
+  } cases[] = {
+      {"no work", elsewhere, "work 0, change 0"},
+      {"a visitor of the tree",
+       [&] {
+         model_->GetStore()->GetTree().ForEachInRect(POI_WORLD, [&](int32_t) { elsewhere(); });
+       },
+       "work 0, change 0"},
+      {"a step of a deletion",
+       [&] {
+         RaiseAtStep progress;
+         model_->DeleteCategory(category, &progress);
+       },
+       "work 0, change 1"},
+      {"the file's own damage", [&] { model_->GetPoi(12345); }, "work 1, change 0"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EXIT(
+        {
+          SetFatalErrorHook([](FatalError) {
+            std::fprintf(stderr, "work %d, change %d\n", IsWorkingOnPoiFile(), IsChangingPoiFile());
+            std::_Exit(FATAL_EXIT_STATUS);
+          });
+          c.fail();
+        },
+        testing::ExitedWithCode(FATAL_EXIT_STATUS), c.found)
+        << c.when;
+  }
+  EXPECT_FALSE(IsWorkingOnPoiFile() || IsChangingPoiFile());
 }
 
 }  // namespace

@@ -64,23 +64,77 @@ TEST(BlockContainer, RefusesDamagedHeadersTablesAndBlocks) {
       {"block size 131072", Patched(sound, 4, Words({131072}))},
       {"tables larger than the file", Patched(sound, 16, Words({0, 1}))},
       {"negative size", Patched(sound, 16, Words({-1, -1}))},
+      {"never finished", Patched(sound, 24, Words({0, 0}))},
+      {"shorter than recorded", Patched(sound, 24, Words({55, 0}))},
       {"stored size above the block size", Patched(sound, 38, {8})},
       {"stored size above the last block's length", Patched(sound, 40, {2})},
+      {"stored sizes past the end", Patched(sound, 36, {7})},
       {"cut in the header", Padded(sound, 20)},
-      {"cut in the tables", Padded(sound, 41)}};
-  for (const auto& [fault, bytes] : at_opening) EXPECT_CORRUPT(open(bytes)) << fault;
+      {"cut in the tables", Padded(sound, 41)},
+      {"cut in a block", Padded(sound, sound.size() - 1)}};
+  for (const auto& [fault, bytes] : at_opening) {
+    EXPECT_EQ(CheckContainerFile(MakeRef<MemoryStream>(bytes)), ContainerCheck::DAMAGED) << fault;
+    EXPECT_CORRUPT(open(bytes)) << fault;
+  }
 
   const std::pair<const char*, Bytes> at_reading[] = {
-      {"cut in a block", Padded(sound, sound.size() - 1)},
       {"wrong method", Patched(sound, 32, {0})},
       {"wrong length", Patched(sound, 42, {0b1'0'01'0'1'1'0})}};
   for (const auto& [fault, bytes] : at_reading) {
+    EXPECT_EQ(CheckContainerFile(MakeRef<MemoryStream>(bytes)), ContainerCheck::SOUND) << fault;
     const auto reader = open(bytes);
     EXPECT_CORRUPT(ReadAll(*reader)) << fault;
   }
 
   EXPECT_FALSE(open(Patched(sound, 0, {2})));
   EXPECT_CORRUPT(StoreOpenPacked(open({}), 1024, 256));
+}
+
+TEST(BlockContainer, IsToldDamagedWhenCutAnywhereOrWhenItsTablesPointPastItsEnd) {
+  std::mt19937 random(7);
+  MemoryStream source(RandomBytes(random, 3 * 8192) + Bytes(4 * 8192 + 100));
+  MemoryStream output;
+  ASSERT_TRUE(CBlockWriter({{8192, 2 * 8192}}).WriteFile(source, 8192, nullptr, output));
+  const Bytes& whole = output.bytes;
+  const auto check = [](const Bytes& bytes) {
+    return CheckContainerFile(MakeRef<MemoryStream>(bytes));
+  };
+
+  EXPECT_EQ(check(whole), ContainerCheck::SOUND);
+  EXPECT_EQ(check(whole + Bytes(3, 0xEE)), ContainerCheck::SOUND) << "more than it needs";
+  // Too short to say what it was meant to be, or something else.
+  for (const size_t cut : {0, 1, 3}) {
+    EXPECT_EQ(check(Padded(whole, cut)), ContainerCheck::NOT_A_CONTAINER) << cut;
+  }
+  for (const Bytes& other : {Bytes{'{', '"'}, Words({2}), Words({0x100}), Bytes{1, 0, 0, 1}}) {
+    EXPECT_EQ(check(other + whole), ContainerCheck::NOT_A_CONTAINER);
+  }
+  for (size_t cut = 4; cut < whole.size(); ++cut) {
+    EXPECT_EQ(check(Padded(whole, cut)), ContainerCheck::DAMAGED) << cut;
+  }
+
+  // Stored sizes changed at random, against the end of the last block added up here.
+  const size_t blocks = 8;
+  const size_t sizes_at = 32 + 4;
+  const auto stored_end = [&](const Bytes& bytes) {
+    size_t end = sizes_at + 2 * blocks;
+    for (size_t block = 0; block < blocks; ++block) {
+      end += LoadLe<uint16_t>(&bytes[sizes_at + 2 * block]) + 1;
+    }
+    return end;
+  };
+  ASSERT_EQ(stored_end(whole), whole.size());
+  for (int round = 0; round < 300; ++round) {
+    Bytes changed = whole;
+    const size_t block = random() % blocks;
+    const auto length = static_cast<int>(block + 1 < blocks ? 8192 : 100);
+    const auto stored = static_cast<uint16_t>(random() % length);
+    changed[sizes_at + 2 * block] = static_cast<uint8_t>(stored);
+    changed[sizes_at + 2 * block + 1] = static_cast<uint8_t>(stored >> 8);
+    const ContainerCheck expected =
+        stored_end(changed) <= changed.size() ? ContainerCheck::SOUND : ContainerCheck::DAMAGED;
+    EXPECT_EQ(check(changed), expected) << block << ' ' << stored;
+  }
 }
 
 class CountingProgress : public CBlockProgress {

@@ -14,41 +14,45 @@ constexpr int32_t READ_BUFFER_SIZE = 128 * 1024;
 constexpr int32_t GROUP_BYTES = 1 << 16;
 
 template <typename T>
-void ReadTable(CStream& container, const CPagedArray<T>& table) {
+bool ReadTable(CStream& container, const CPagedArray<T>& table) {
   for (const auto& page : table.Pages()) {
-    ReadExact(container, page.Data(), static_cast<int32_t>(page.Span().size_bytes()));
+    const auto size = static_cast<int32_t>(page.Span().size_bytes());
+    if (container.Read(page.Data(), size) != size) return false;
   }
+  return true;
 }
 
 }  // namespace
 
-void CBlockReader::Open(const ObjectRef<CStream>& container) {
+bool CBlockReader::Load(const ObjectRef<CStream>& container) {
   container_ = container;
   position_ = 0;
-  LoadHeader();
-  LoadTables();
+  if (!LoadHeader() || !LoadTables()) return false;
   read_buffer_ = SharedBuffer<uint8_t>(READ_BUFFER_SIZE);
+  return true;
 }
 
-void CBlockReader::LoadHeader() {
+bool CBlockReader::LoadHeader() {
   StoredBytes<BlockContainerHeader> bytes;
   container_->Seek(0);
-  ReadExact(*container_, bytes.data(), bytes.size());
+  if (container_->Read(bytes.data(), bytes.size()) != std::ssize(bytes)) return false;
   header_ = DecodeStored<BlockContainerHeader>(bytes.data());
-  CheckData(header_.kind == CONTAINER_BLOCKS && IsContainerBlockSize(header_.block_size));
-  CheckData(header_.data_size >= 0 && header_.BlockCount() < INT32_MAX);
+  if (header_.kind != CONTAINER_BLOCKS || !IsContainerBlockSize(header_.block_size)) return false;
+  if (header_.data_size < 0 || header_.BlockCount() >= INT32_MAX) return false;
+  // The writer records the size last, so a container without it was never finished, and one
+  // shorter than it was cut short, as an interrupted copy leaves it.
+  if (header_.file_size <= 0 || header_.file_size > container_->Size()) return false;
   block_count_ = static_cast<int32_t>(header_.BlockCount());
 
   const int64_t table_size = int64_t{sizeof(uint32_t)} * CBitArray::WordsFor(block_count_) +
                              int64_t{sizeof(uint16_t)} * block_count_;
-  CheckData(table_size <= container_->Size() - container_->Position());
+  return table_size <= container_->Size() - container_->Position();
 }
 
-void CBlockReader::LoadTables() {
+bool CBlockReader::LoadTables() {
   methods_ = CBitArray(block_count_);
-  ReadTable(*container_, methods_.Words());
   const CPagedArray16 sizes(block_count_);
-  ReadTable(*container_, sizes);
+  if (!ReadTable(*container_, methods_.Words()) || !ReadTable(*container_, sizes)) return false;
 
   group_shift_ = Log2Floor(GROUP_BYTES / header_.block_size);
   group_starts_ = CPagedArray64((block_count_ >> group_shift_) + 1);
@@ -60,9 +64,11 @@ void CBlockReader::LoadTables() {
     offsets_in_group_[block] = static_cast<uint16_t>(offset - group_starts_[group]);
     if (block == block_count_) break;
     const int32_t stored_size = sizes[block] + 1;
-    CheckData(stored_size <= header_.BlockLength(block));
+    if (stored_size > header_.BlockLength(block)) return false;
     offset += stored_size;
   }
+  // Every block is read from where the tables say, so all of them must be there.
+  return offset <= container_->Size();
 }
 
 int32_t CBlockReader::Read(void* buffer, int32_t count) {

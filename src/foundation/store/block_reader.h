@@ -11,11 +11,17 @@
 namespace tarnwick {
 
 // The uncompressed bytes of a block container as a read-only stream. It caches nothing: reads of
-// whole blocks are the cheap ones. Tables or blocks that are damaged or cut short raise
-// FATAL_DATA_CORRUPT, the tables when it is opened and a block when it is read.
+// whole blocks are the cheap ones. A container that does not hold what its header and tables name
+// raises FATAL_DATA_CORRUPT when it is opened, a block that does not decode when it is read.
 class CBlockReader final : public CStream {
  public:
-  void Open(const ObjectRef<CStream>& container);
+  // Reads the header and the tables, and decodes no block. False, and the reader is not to be
+  // used, when the container is damaged: its header is not that of a block container, or its
+  // header, its tables or its stored blocks do not all lie inside the container, or it is shorter
+  // than the writer recorded or was never finished.
+  bool Load(const ObjectRef<CStream>& container);
+  // Raises FATAL_DATA_CORRUPT where Load fails.
+  void Open(const ObjectRef<CStream>& container) { CheckData(Load(container)); }
 
   const BlockContainerHeader& Header() const { return header_; }
   // Where a stored block starts in the container; for the block count, where the last one ends.
@@ -40,8 +46,8 @@ class CBlockReader final : public CStream {
   void Write(const void* buffer, int32_t count) override;
 
  private:
-  void LoadHeader();
-  void LoadTables();
+  bool LoadHeader();
+  bool LoadTables();
   int32_t ReadWholeBlocks(int32_t first, std::span<uint8_t> out);
   int32_t ReadPartOfBlock(int32_t block, int32_t start, std::span<uint8_t> out);
 

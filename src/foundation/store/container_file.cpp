@@ -5,6 +5,18 @@
 #include "platform/file_system.h"
 
 namespace tarnwick {
+namespace {
+
+// Whether the stream starts with the word of a block container. One too short for the word says
+// nothing of what it was meant to be.
+bool StartsAsContainer(CStream& container) {
+  StoredBytes<uint32_t> kind = {};
+  container.Seek(0);
+  return container.Read(kind.data(), std::ssize(kind)) == std::ssize(kind) &&
+         DecodeStored<uint32_t>(kind.data()) == CONTAINER_BLOCKS;
+}
+
+}  // namespace
 
 bool WriteContainerFile(uint32_t kind, const ObjectRef<CStore>& store, int32_t segment_stream,
                         const String& path, int32_t block_size, bool zlib_allowed,
@@ -25,13 +37,15 @@ bool WriteContainerFile(uint32_t kind, const ObjectRef<CStore>& store, int32_t s
 }
 
 ObjectRef<CBlockReader> OpenContainerFile(const ObjectRef<CStream>& container) {
-  uint32_t kind = 0;
-  container->Seek(0);
-  if (container->Read(&kind, sizeof kind) != sizeof kind || kind != CONTAINER_BLOCKS)
-    return nullptr;
+  if (!StartsAsContainer(*container)) return nullptr;
   auto reader = MakeRef<CBlockReader>();
   reader->Open(container);
   return reader;
+}
+
+ContainerCheck CheckContainerFile(const ObjectRef<CStream>& container) {
+  if (!StartsAsContainer(*container)) return ContainerCheck::NOT_A_CONTAINER;
+  return CBlockReader().Load(container) ? ContainerCheck::SOUND : ContainerCheck::DAMAGED;
 }
 
 }  // namespace tarnwick

@@ -25,7 +25,17 @@ bool WriteContainerFile(uint32_t kind, const ObjectRef<CStore>& store, int32_t s
                         CBlockProgress* progress, int threads = 1);
 
 // The container's uncompressed bytes, ready for StoreOpenPacked; null when the stream does not
-// start like a block container.
+// start like a block container. One that does but is damaged raises FATAL_DATA_CORRUPT.
 ObjectRef<CBlockReader> OpenContainerFile(const ObjectRef<CStream>& container);
+
+enum class ContainerCheck {
+  SOUND,
+  NOT_A_CONTAINER,  // Including a stream too short for the first word.
+  DAMAGED,          // It starts like one, but OpenContainerFile would find it damaged.
+};
+
+// What OpenContainerFile would find, at the cost of reading the header and the tables. Whether the
+// blocks decode is not looked into.
+ContainerCheck CheckContainerFile(const ObjectRef<CStream>& container);
 
 }  // namespace tarnwick

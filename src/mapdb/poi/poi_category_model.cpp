@@ -3,6 +3,7 @@
 #include "foundation/locale/built_in_images.h"
 #include "foundation/locale/messages.h"
 #include "mapdb/places/admin_area_section.h"
+#include "mapdb/poi/poi_file_use.h"
 
 namespace tarnwick {
 namespace {
@@ -79,7 +80,10 @@ CByteArray CPoiCategoryModel::GetUserCategoryIcon(int32_t category) const {
 
 int32_t CPoiCategoryModel::AddCategory(const CByteArray& icon, const String& name) {
   TW_ASSERT(HasFile());
-  const int32_t category = Store().AddCategory(icon, name);
+  const int32_t category = [&] {
+    const PoiFileChange change;
+    return Store().AddCategory(icon, name);
+  }();
   user_categories_.Append({icon, name});
   BroadcastBoth();
   return category;
@@ -88,15 +92,22 @@ int32_t CPoiCategoryModel::AddCategory(const CByteArray& icon, const String& nam
 void CPoiCategoryModel::ModifyCategory(int32_t category, const String& name,
                                        const CByteArray& icon) {
   if (!HasUserCategory(category)) return DebugTrap();
-  Store().SetCategoryIcon(category, icon);
-  Store().SetCategoryName(category, name);
+  {
+    const PoiFileChange change;
+    Store().SetCategoryIcon(category, icon);
+    Store().SetCategoryName(category, name);
+  }
   user_categories_[~category] = {icon, name};
   BroadcastBoth();
 }
 
 bool CPoiCategoryModel::DeleteCategory(int32_t category, CProgressCounter* progress) {
   if (!HasFile() || !HasCategory(category)) return false;
-  const bool finished = Store().DeleteCategory(category, progress);
+  const bool finished = [&] {
+    // The progress steps may repaint the map meanwhile.
+    const PoiFileChange change;
+    return Store().DeleteCategory(category, progress);
+  }();
   if (finished && IsUserCategory(category)) {
     FollowDeletion(&last_category_, category);
     FollowDeletion(preferences_.place_search_kind, category);
@@ -111,6 +122,7 @@ bool CPoiCategoryModel::DeleteCategory(int32_t category, CProgressCounter* progr
 bool CPoiCategoryModel::SetCategoryVisibility(int32_t category, bool visible) {
   if (!HasCategory(category) || IsVisible(category) == visible) return false;
   if (IsUserCategory(category)) {
+    const PoiFileChange change;
     Store().SetCategoryVisible(category, visible);
   } else {
     *preferences_.visibility_mask ^= 1u << category;
@@ -131,7 +143,8 @@ void CPoiCategoryModel::SetVisibleCategories(const CSortedCollection<int32_t>& c
 }
 
 bool CPoiCategoryModel::AddPoi(const Poi& poi) {
-  if (!HasFile() || !HasCategory(poi.category) || !Store().AddPoi(poi)) return false;
+  if (!HasFile() || !HasCategory(poi.category)) return false;
+  if (const PoiFileChange change; !Store().AddPoi(poi)) return false;
   last_category_ = poi.category;
   SetCategoryVisibility(poi.category, true);
   Broadcast(POI_MODEL_POIS_CHANGED);
@@ -139,7 +152,8 @@ bool CPoiCategoryModel::AddPoi(const Poi& poi) {
 }
 
 bool CPoiCategoryModel::DeletePoi(Point position) {
-  if (!HasFile() || !Store().DeletePoi(position)) return false;
+  if (!HasFile()) return false;
+  if (const PoiFileChange change; !Store().DeletePoi(position)) return false;
   Broadcast(POI_MODEL_POIS_CHANGED);
   return true;
 }

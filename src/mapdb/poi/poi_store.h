@@ -14,7 +14,8 @@ constexpr bool IsBuiltInCategory(int32_t category) {
   return category >= 0 && category < BUILT_IN_CATEGORY_COUNT;
 }
 
-// The user's POIs and categories. Only CPoiCategoryModel changes them, so that views are told.
+// The user's POIs and categories. Only CPoiCategoryModel changes them, so that views are told. Each
+// operation counts as work on the POI file (poi_file_use.h).
 class CPoiStore : public CObject {
  public:
   void Create(const ObjectRef<CStore>& store);
@@ -23,22 +24,14 @@ class CPoiStore : public CObject {
   StoreAddress Address() const { return header_.Address(); }
 
   // These know the user's categories only.
-  int32_t CategoryCount() const { return categories_.Count(); }
-  int32_t AddCategory(const CByteArray& icon, const String& name) {
-    return ~categories_.Append(icon, name);
-  }
-  CByteArray GetCategoryIcon(int32_t category) const { return categories_.GetIcon(~category); }
-  String GetCategoryName(int32_t category) const { return categories_.GetName(~category); }
-  bool IsCategoryVisible(int32_t category) const { return categories_.IsVisible(~category); }
-  void SetCategoryIcon(int32_t category, const CByteArray& icon) {
-    categories_.SetIcon(~category, icon);
-  }
-  void SetCategoryName(int32_t category, const String& name) {
-    categories_.SetName(~category, name);
-  }
-  void SetCategoryVisible(int32_t category, bool visible) {
-    categories_.SetVisible(~category, visible);
-  }
+  int32_t CategoryCount() const;
+  int32_t AddCategory(const CByteArray& icon, const String& name);
+  CByteArray GetCategoryIcon(int32_t category) const;
+  String GetCategoryName(int32_t category) const;
+  bool IsCategoryVisible(int32_t category) const;
+  void SetCategoryIcon(int32_t category, const CByteArray& icon);
+  void SetCategoryName(int32_t category, const String& name);
+  void SetCategoryVisible(int32_t category, bool visible);
 
   // Deletes the POIs of any category, taking one step of `progress` (or null) for each POI of the
   // store. A category of the user's goes too, and the ids of the later ones rise by one. When

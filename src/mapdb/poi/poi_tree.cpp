@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "mapdb/geometry/quadrant_split.h"
+#include "mapdb/poi/poi_file_use.h"
 
 namespace tarnwick {
 namespace {
@@ -41,6 +42,7 @@ Rect ChildCell(Rect cell, int quadrant) {
 }  // namespace
 
 void CPoiTree::Create(const ObjectRef<CStore>& store) {
+  const PoiFileWork work;
   header_.Create(store);
   nodes_.Create(store, STORED_SIZE_OF<Node>);
   records_.Create(store);
@@ -49,15 +51,37 @@ void CPoiTree::Create(const ObjectRef<CStore>& store) {
 }
 
 void CPoiTree::Open(const ObjectRef<CStore>& store, StoreAddress address) {
+  const PoiFileWork work;
   header_.Open(store, address);
   nodes_.Open(store, header_->nodes, STORED_SIZE_OF<Node>);
   records_.Open(store, header_->records);
 }
 
 void CPoiTree::Close() {
+  const PoiFileWork work;
   nodes_.Close();
   records_.Close();
   header_.Close();
+}
+
+void CPoiTree::SetCategory(int32_t id, int32_t category) {
+  const PoiFileWork work;
+  records_.SetCategory(id, category);
+}
+
+Poi CPoiTree::GetPoi(int32_t id) const {
+  const PoiFileWork work;
+  return records_.Read(id);
+}
+
+PoiRecord CPoiTree::ReadRecord(int32_t id) const {
+  const PoiFileWork work;
+  return records_.ReadRecord(id);
+}
+
+int32_t CPoiTree::Count() const {
+  const PoiFileWork work;
+  return ReadNode(header_->root).count;
 }
 
 CPoiTree::Node CPoiTree::ReadNode(int32_t id) const {
@@ -90,6 +114,7 @@ void CPoiTree::SplitLeaf(Node& node, const Rect& cell) {
 }
 
 bool CPoiTree::Insert(const Poi& poi) {
+  const PoiFileWork work;
   if (!PointInRect(poi.position, POI_WORLD) || !FindPath(poi.position).IsEmpty()) return false;
   int32_t id = header_->root;
   Rect cell = POI_WORLD;
@@ -128,6 +153,7 @@ CVector<CPoiTree::PathStep> CPoiTree::FindPath(Point position) const {
 }
 
 bool CPoiTree::Delete(Point position) {
+  const PoiFileWork work;
   CVector<PathStep> path = FindPath(position);
   if (path.IsEmpty()) return false;
   bool entry_gone = true;
@@ -177,6 +203,7 @@ CIntArray CPoiTree::PoisInRect(const Node& leaf, const Rect& rect) const {
 }
 
 int32_t CPoiTree::CountInRect(const Rect& rect) const {
+  const PoiFileWork work;
   int64_t count = 0;
   Walk(rect, [&](const Node& node, const Rect& cell) {
     if (RectInside(cell, rect)) {
@@ -191,6 +218,7 @@ int32_t CPoiTree::CountInRect(const Rect& rect) const {
 }
 
 void CPoiTree::CheckWhole() const {
+  const PoiFileWork work;
   CVector<bool> nodes_reached(nodes_.SlotCount());
   CPoiRecordHeap::SlotUse records_in_use = records_.NoSlotInUse();
   CVector<std::pair<int32_t, Rect>> pending = {{header_->root, POI_WORLD}};
@@ -231,6 +259,7 @@ void CPoiTree::CheckWhole() const {
 }
 
 bool CPoiTree::Holds(int32_t id) const {
+  const PoiFileWork work;
   if (id <= 0) return false;
   const bool not_found = Walk(POI_WORLD, [&](const Node& node, const Rect&) {
     if (!node.leaf) return WALK_INTO;
@@ -240,9 +269,11 @@ bool CPoiTree::Holds(int32_t id) const {
 }
 
 bool CPoiTree::ForEachInRect(const Rect& rect, CPoiVisitor visit, CProgressCounter* stop) const {
+  const PoiFileWork work;
   return Walk(rect, [&](const Node& node, const Rect&) {
     if (!node.leaf) return WALK_INTO;
     for (const int32_t poi : PoisInRect(node, rect)) {
+      const PoiFileWorkAside aside;
       visit(poi);
       if (stop && !stop->Step()) return WALK_STOP;
     }
@@ -252,7 +283,9 @@ bool CPoiTree::ForEachInRect(const Rect& rect, CPoiVisitor visit, CProgressCount
 
 // A step of the progress may repaint the map, so the tree stays whole until the walk is over.
 bool CPoiTree::RemoveInRect(const Rect& rect, CPoiFilter remove, CProgressCounter* stop) {
+  const PoiFileWork work;
   CPairArray positions;
+  // Called as a visitor, so aside from the work.
   const auto note = [&](int32_t poi) {
     if (remove(poi)) positions.Append(ReadRecord(poi).position);
   };

@@ -19,7 +19,8 @@ using CPoiVisitor = FunctionRef<void(int32_t poi)>;
 using CPoiFilter = FunctionRef<bool(int32_t poi)>;
 
 // The user's POIs in a quadtree over the whole world, whose nodes count the POIs below them. No two
-// share a position. A tree that is none raises FATAL_DATA_CORRUPT.
+// share a position. A tree that is none raises FATAL_DATA_CORRUPT. Each operation counts as work on
+// the POI file (poi_file_use.h), but for the visitors and the progress steps that it calls.
 class CPoiTree : public CObject {
  public:
   void Create(const ObjectRef<CStore>& store);
@@ -31,12 +32,12 @@ class CPoiTree : public CObject {
   bool Insert(const Poi& poi);
   // False when no POI lies exactly there.
   bool Delete(Point position);
-  void SetCategory(int32_t id, int32_t category) { records_.SetCategory(id, category); }
+  void SetCategory(int32_t id, int32_t category);
 
-  Poi GetPoi(int32_t id) const { return records_.Read(id); }
+  Poi GetPoi(int32_t id) const;
   // Cheaper, for when the name is not needed.
-  PoiRecord ReadRecord(int32_t id) const { return records_.ReadRecord(id); }
-  int32_t Count() const { return ReadNode(header_->root).count; }
+  PoiRecord ReadRecord(int32_t id) const;
+  int32_t Count() const;
   // Whether a POI has the id, which may be that of a deleted one. Reads the nodes only.
   bool Holds(int32_t id) const;
   int32_t CountInRect(const Rect& rect) const;

@@ -4,6 +4,7 @@
 #include "engine/preferences/preferences.h"
 #include "gui/services/host_services.h"
 #include "shell/frame/menu_command.h"
+#include "shell/map_choice.h"
 
 namespace tarnwick {
 namespace {
@@ -30,6 +31,8 @@ ObjectRef<CPopupMenu> MakeMenu(CDesktop* desktop, std::initializer_list<int> com
 
 CMainFrame::CMainFrame(CDesktop* desktop) : CModalForm(desktop, WIDGET_BORDER_NONE) {
   AddPoiHandler = RunAddPoiDialog;
+  // No map of this run has been closed yet.
+  NoteMapClosedWhole({}, 0);
   BuildMenus();
   const Preferences& preferences = GetPreferences();
   if (preferences.indicatorShown) SetIndicator(static_cast<ZoomBarMode>(preferences.indicatorMode));
@@ -50,6 +53,11 @@ CMainFrame::~CMainFrame() {
 }
 
 void CMainFrame::OpenMapInFrame(const String& path) {
+  if (Document().IsOpen()) {
+    const String closed = Document().GetPath();
+    map_view_.CloseMap();
+    NoteMapClosedWhole(closed, GetPreferences().mapRotation);
+  }
   map_view_.OpenMap(path, this);
   const RepaintLock lock(this);
   SetRouteTools(false, false);

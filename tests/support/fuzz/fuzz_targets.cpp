@@ -1,6 +1,7 @@
 #include "support/fuzz/fuzz_targets.h"
 
 #include <chrono>
+#include <cstdlib>
 
 #include "display/address/address_finder.h"
 #include "display/drawing/geometry_layer.h"
@@ -167,8 +168,22 @@ void FuzzTargets::AddMapTargets() {
   const auto unpack = [](const Bytes& bytes) {
     return OpenContainerFile(MakeRef<MemoryStream>(bytes));
   };
+  // The cheap check at opening says what the opening itself finds.
+  const auto check_and_unpack = [](const Bytes& bytes) {
+    const auto stream = MakeRef<MemoryStream>(bytes);
+    const ContainerCheck check = CheckContainerFile(stream);
+    ObjectRef<CBlockReader> reader;
+    try {
+      reader = OpenContainerFile(stream);
+    } catch (FatalError) {
+      if (check == ContainerCheck::DAMAGED) throw;
+      std::abort();
+    }
+    if ((check == ContainerCheck::SOUND) != static_cast<bool>(reader)) std::abort();
+    return reader;
+  };
   const Bytes file = ReadFileBytes(map_.NativePath());
-  targets_.push_back({"map", file, [=](const Bytes& bytes) { use(unpack(bytes)); }});
+  targets_.push_back({"map", file, [=](const Bytes& bytes) { use(check_and_unpack(bytes)); }});
   targets_.push_back({"unpacked-map", ContentOf(*unpack(file)),
                       [=](const Bytes& bytes) { use(MakeRef<MemoryStream>(bytes)); }});
   targets_.push_back({"style-sheet", sheet, [=, this](const Bytes& bytes) {
