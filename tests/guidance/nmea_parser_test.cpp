@@ -343,6 +343,15 @@ std::string Joined(const std::vector<std::string>& lines) {
   return text;
 }
 
+// The table that the lines leave after a group that named satellite 9 alone.
+std::string TableAfter(const std::vector<std::string>& lines) {
+  NmeaParser parser;
+  parser.SetSatelliteParsing(true);
+  Feed(parser, Gsv("1,1,01", {9}));
+  for (const std::string& line : lines) Feed(parser, line);
+  return Describe(parser.Satellites());
+}
+
 TEST(NmeaParser, ShowsEachSatelliteOnceWithTheStrongestSignalOfTheGroupsOfACycle) {
   const std::vector<Sighting> l1 = {{5, 19},  {10, 34}, {12, 41}, {13, 28}, {15, 30}, {17, 44},
                                     {18, -1}, {20, 37}, {24, 40}, {25, 22}, {28, 47}, {30, 35}};
@@ -394,11 +403,7 @@ TEST(NmeaParser, ShowsEachSatelliteOnceWithTheStrongestSignalOfTheGroupsOfACycle
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(&c - cases);
-    NmeaParser parser;
-    parser.SetSatelliteParsing(true);
-    Feed(parser, Gsv("1,1,01", {9}));
-    for (const std::string& line : c.lines) Feed(parser, line);
-    EXPECT_EQ(Describe(parser.Satellites()), c.table);
+    EXPECT_EQ(TableAfter(c.lines), c.table);
   }
 }
 
@@ -451,11 +456,7 @@ TEST(NmeaParser, TakesAGsvGroupWhateverSignalsItsSentencesName) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(&c - cases);
-    NmeaParser parser;
-    parser.SetSatelliteParsing(true);
-    Feed(parser, Gsv("1,1,01", {9}));
-    for (const std::string& line : c.lines) Feed(parser, line);
-    EXPECT_EQ(Describe(parser.Satellites()), c.table);
+    EXPECT_EQ(TableAfter(c.lines), c.table);
   }
 }
 
