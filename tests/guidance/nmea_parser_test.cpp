@@ -410,7 +410,7 @@ TEST(NmeaParser, ShowsEachSatelliteOnceWithTheStrongestSignalOfTheGroupsOfACycle
 // Some receivers mark only some sentences of a group with a signal: those of a second signal of the
 // same satellites, sent at the end of the group.
 TEST(NmeaParser, TakesAGsvGroupWhateverSignalsItsSentencesName) {
-  const std::vector<std::string> issue = {
+  const std::vector<std::string> one_second = {
       "$GPGSV,3,1,10,02,25,260,39,04,15,092,27,05,,,14,06,12,215,45*4D\r\n",
       "$GPGSV,3,2,10,07,80,137,44,09,53,089,27,30,55,211,49*44\r\n",
       "$GPGSV,3,3,10,06,,,40,09,,,27,30,,,39,8*6B\r\n",
@@ -427,10 +427,10 @@ TEST(NmeaParser, TakesAGsvGroupWhateverSignalsItsSentencesName) {
     std::vector<std::string> lines;
     std::string table;
   } cases[] = {
-      {issue, "2:39* 4:27* 5:14 6:45* 7:44* 9:27* 30:49* "},
+      {one_second, "2:39* 4:27* 5:14 6:45* 7:44* 9:27* 30:49* "},
       // The same receiver every second: each second's group replaces the last.
-      {{issue[0], issue[1], issue[2], issue[3], issue[0], issue[1],
-        sentence("3,3,10", "06,,,50,09,,,,30,,,", "8"), issue[3]},
+      {{one_second[0], one_second[1], one_second[2], one_second[3], one_second[0], one_second[1],
+        sentence("3,3,10", "06,,,50,09,,,,30,,,", "8"), one_second[3]},
        "2:39* 4:27* 5:14 6:50* 7:44* 9:27* 30:49* "},
       // Of a group of four, only the last sentence names its signal; or each names one.
       {{sentence("4,1,11", first_four, "1"), sentence("4,2,11", next_four, "1"),
