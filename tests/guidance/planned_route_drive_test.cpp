@@ -42,6 +42,9 @@ struct Drive {
   int on_route = 0;  // matched on the route ahead
   int new_routes = 0;
   int later_routes = 0;  // after the first fix on the route
+  // Where the first new route set out from, and where the vehicle then was.
+  std::optional<RoadLocation> first_route_from;
+  Point vehicle_at_first_route;
 
   Drive& operator+=(const Drive& other) {
     fixes += other.fixes;
@@ -232,8 +235,34 @@ Drive DriveAsAReceiverSendsIt(CGuidanceEngine& engine, const OpenDocument& docum
     ++drive.fixes;
     if (flags & GUIDE_ON_ROUTE) ++drive.on_route;
     if (flags & NEW_ROUTE) ++(followed ? drive.later_routes : drive.new_routes);
+    if ((flags & NEW_ROUTE) && !drive.first_route_from) {
+      drive.first_route_from = engine.GetMatch().location;
+      drive.vehicle_at_first_route = ticks[tick].position;
+    }
   }
   return drive;
+}
+
+// Whether the first route set out from a road other than the one that the vehicle was on, which
+// the scatter of its fix brought nearer than its own: the road matcher takes the nearest road
+// within the heading, and the vehicle is then routed again once it is 40 m from its last match.
+bool SetOutFromANeighbouringRoad(const ObjectRef<CMapDatabase>& map, const CRouteResult& driven,
+                                 const Drive& drive, int32_t scatter) {
+  if (!drive.first_route_from || scatter == 0) return false;
+  const Point vehicle = drive.vehicle_at_first_route;
+  // The fix lies within the scatter of the vehicle, and the road taken nearer to the fix.
+  const double within = 2 * std::sqrt(2.0) * scatter + 2;
+  if (PointDistance(vehicle, drive.first_route_from->point) > within) return false;
+  for (const RouteElement& element : driven.elements) {
+    if (std::abs(element.segment) != std::abs(drive.first_route_from->segment)) continue;
+    const CPairArray shape = RoadAccessor(map).GetSegmentPoints(element.segment);
+    for (int i = 0; i + 1 < shape.Count(); ++i) {
+      if (PointDistance(vehicle, ProjectOntoPiece(vehicle, shape[i], shape[i + 1])) <= 2) {
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 // The nearest that any road of the route comes to the point.
@@ -328,6 +357,8 @@ constexpr int CAR_ROUTES = 40;
 #else
 constexpr int CAR_ROUTES = 200;
 #endif
+// Enough drives guided to another arrival that some of them surely leave the route given them.
+constexpr int MANY_ASTRAY_DRIVES = 40;
 
 class PlannedRoutes : public testing::TestWithParam<std::string> {};
 
@@ -416,8 +447,10 @@ TEST_P(PlannedRoutes, AreDrivenAsPlannedByTheDemonstrationAndFollowedByARealDriv
         engine.SetDocument(document.Get(), false);
         const Drive received = DriveAsAReceiverSendsIt(engine, document, ticks, reception, standing,
                                                        gga_first, random);
+        const bool neighbour = SetOutFromANeighbouringRoad(document->GetMapDatabase(), *route,
+                                                           received, reception.scatter);
         EXPECT_LE(received.new_routes, 1);
-        EXPECT_EQ(received.later_routes, 0);
+        EXPECT_LE(received.later_routes, neighbour ? 1 : 0);
         // A vehicle that was on its route is matched at its arrival while it stands there. (On a
         // route shorter than a junction, or than the loss of the fix, it may never be on it.)
         const GuidanceMatch& match = engine.GetMatch();
@@ -452,8 +485,11 @@ TEST_P(PlannedRoutes, AreDrivenAsPlannedByTheDemonstrationAndFollowedByARealDriv
   EXPECT_GE(real_drives.on_route, real_drives.fixes * 0.98);
   // As a receiver sends them, scattered fixes and those held through a loss may match nothing too.
   EXPECT_GE(receiver_drives.on_route, receiver_drives.fixes * 0.9);
-  // About half of those driven so.
-  EXPECT_GE(wrong_ways, astray_drives / 8);
+  // About half of those driven so; a small map has too few of them to tell, but each one of them
+  // that is not routed again is held to end near its route above.
+  if (astray_drives >= MANY_ASTRAY_DRIVES) {
+    EXPECT_GE(wrong_ways, astray_drives / 8);
+  }
 }
 
 // The sample country, and every map of the test data.
