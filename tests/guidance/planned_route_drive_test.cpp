@@ -352,10 +352,14 @@ TEST(DemonstratedRoutes, SetOutAlongTheirRoadFromADepartureAUnitShortOfAShapePoi
 // Routes between random clicks, as a user plans them, by car and every fourth also on foot. The
 // arrival is clicked within a few kilometres of the departure, so that the drives stay short. The
 // sanitized build drives fewer of them, in the same ways.
+// In the park of berlin-siegessaeule, whose paths no car may take, about one pair of clicks in
+// seven finds a car route: 98 to 126 of 800 pairs over eleven series of clicks.
 #ifdef TARNWICK_SANITIZED
 constexpr int CAR_ROUTES = 40;
+constexpr int PARK_CAR_ROUTES = 10;
 #else
 constexpr int CAR_ROUTES = 200;
+constexpr int PARK_CAR_ROUTES = 80;
 #endif
 // Enough drives guided to another arrival that some of them surely leave the route given them.
 constexpr int MANY_ASTRAY_DRIVES = 40;
@@ -478,8 +482,7 @@ TEST_P(PlannedRoutes, AreDrivenAsPlannedByTheDemonstrationAndFollowedByARealDriv
       }
     }
   }
-  // On every map but in a park, whose paths no car may take, most clicks find a car route.
-  EXPECT_GE(car_routes, CAR_ROUTES / 4);
+  EXPECT_GE(car_routes, name == "berlin-siegessaeule" ? PARK_CAR_ROUTES : CAR_ROUTES);
   // Only fixes at junctions, where the next road cannot be told yet, may go unmatched.
   EXPECT_GE(demonstrations.on_route, demonstrations.fixes * 0.98);
   EXPECT_GE(real_drives.on_route, real_drives.fixes * 0.98);
