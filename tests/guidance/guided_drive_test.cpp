@@ -331,7 +331,7 @@ TEST(GuidanceInTheDemonstration, SpeaksTheArrivalOfEveryLapAlsoWhenItComesJustAf
   EXPECT_EQ(std::ranges::count(guide.spoken, "Arrival"), LAPS);
 }
 
-class RealMap : public testing::TestWithParam<const char*> {};
+class RealMap : public testing::TestWithParam<std::string> {};
 
 TEST_P(RealMap, DrivesReachTheirArrivalWithAndWithoutNoise) {
   SKIP_WITHOUT_TEST_DATA();
@@ -345,7 +345,9 @@ TEST_P(RealMap, DrivesReachTheirArrivalWithAndWithoutNoise) {
     const auto& points = map.Source().roads[random() % map.Source().roads.size()].points;
     return RectAround(map.At(points[0]), map.At(points[1])).Centre();
   };
-  for (int drives = 0; drives < DRIVES;) {
+  // A small map may have few routes of such a length, or none.
+  int drives = 0;
+  for (int tries = 0; drives < DRIVES && tries < 100 * DRIVES; ++tries) {
     const Point from = somewhere();
     const auto route = document.PlanRoute(from, somewhere());
     const int32_t length = route ? route->elements[0].distance : 0;
@@ -362,7 +364,13 @@ TEST_P(RealMap, DrivesReachTheirArrivalWithAndWithoutNoise) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Guidance, RealMap, testing::Values("monaco", "north-bayreuth"));
+INSTANTIATE_TEST_SUITE_P(Guidance, RealMap, testing::ValuesIn(TestDataNames("maps", ".geojson")),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::erase(name, '-');
+                           return name;
+                         });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RealMap);
 
 }  // namespace
 }  // namespace tarnwick

@@ -9,6 +9,7 @@
 #include <span>
 #include <sstream>
 
+#include "engine/gps/signal_groups.h"
 #include "foundation/core/math.h"
 #include "support/nmea_410_recording.h"
 #include "support/nmea_line.h"
@@ -61,7 +62,11 @@ TEST(NmeaParser, TakesAPositionOnlyFromAValidSentenceThatHasOne) {
       {NmeaLine("GPGGA,1,4807.038,X,01131.000,E,1,08,"), true, false},
       {NmeaLine("GPGGA,1,48,N,01131.000,E,1,08,"), true, false},
       {NmeaLine("GPGGA,1,4807.0.38,N,01131.000,E,1,08,"), true, false},
-      {NmeaLine("GPRMC,1,A,4807.038,N,01131.000,E,0.0,,230394,,"), true, false},
+      {NmeaLine("GPRMC,1,A,4807.038,N,01131.000,E,0.0,,230394,,"), true, true},
+      {NmeaLine("GPRMC,1,A,4807.038,N,01131.000,E,2.5,,230394,,"), true, true},
+      {NmeaLine("GPRMC,1,A,4807.038,N,01131.000,E,2.6,,230394,,"), true, false},
+      {NmeaLine("GPRMC,1,A,4807.038,N,01131.000,E,0.0,x,230394,,"), true, false},
+      {NmeaLine("GPRMC,1,A,4807.038,N,01131.000,E,,0.0,230394,,"), true, false},
       {NmeaLine("GPRMC,1,A,4807.038,N,01131.000,E,99999999999,10,230394,,"), true, false},
   };
   for (const auto& c : cases) {
@@ -98,6 +103,71 @@ TEST(NmeaParser, KeepsTheCourseAtAStandstillAndTheFixThroughItsLossButNotTheMoti
   EXPECT_EQ(parser.Fix().speed, 0);
   EXPECT_DOUBLE_EQ(parser.Fix().course, PI / 2);
   EXPECT_NEAR(parser.Fix().latitude, 48 + 7.038 / 60, 1e-12);
+}
+
+// The motion that the fix shows after each sentence, as "moving speed course" in whole tenths of a
+// metre per second and degrees.
+TEST(NmeaParser, ShowsTheMotionOnlyAsLongAsAnRmcHasToldIt) {
+  const std::string gga_at_noon =
+      "GPGGA,120000.00,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,";
+  const auto gga = [](const std::string& time) {
+    return "GPGGA," + time + ",4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,";
+  };
+  const auto rmc = [](const std::string& time, const std::string& motion) {
+    return "GPRMC," + time + ",A,4807.038,N,01131.000,E," + motion + ",230394,,";
+  };
+  const std::string moving = "moving 15 30";
+  const struct {
+    std::vector<std::string> sentences;
+    std::string motion;
+  } cases[] = {
+      // A standstill, with its course empty or given: the course from before stays.
+      {{rmc("120000", "30.0,30.0"), rmc("120001", "0.0,")}, "standing 0 30"},
+      {{rmc("120000", "30.0,30.0"), rmc("120001", "0.00,")}, "standing 0 30"},
+      {{rmc("120000", "30.0,30.0"), rmc("120001", "2.0,")}, "standing 10 30"},
+      {{rmc("120000", "30.0,30.0"), rmc("120001", "0.0,270.0")}, "standing 0 30"},
+      // Moving without a course says nothing.
+      {{rmc("120000", "30.0,30.0"), rmc("120001", "20.0,")}, "moving 154 30"},
+      // A position of the same second or the next comes in the cycle of its RMC; one from two
+      // seconds on lies beyond a gap, silent or without RMC.
+      {{rmc("120000", "3.0,30.0"), gga("120000.00")}, moving},
+      {{rmc("120000", "3.0,30.0"), gga("120001.00")}, moving},
+      {{rmc("120000", "3.0,30.0"), gga("120001.00"), gga("120002.00")}, "standing 0 30"},
+      {{rmc("120000", "3.0,30.0"), gga("120008.00")}, "standing 0 30"},
+      {{rmc("120000", "3.0,30.0"), gga("120001.80")}, moving},
+      {{rmc("120000.4", "3.0,30.0"), gga("120002.4")}, "standing 0 30"},
+      {{rmc("235959", "3.0,30.0"), gga("000000.00")}, moving},
+      {{rmc("235959", "3.0,30.0"), gga("000003.00")}, "standing 0 30"},
+      {{rmc("120000", "3.0,30.0"), gga("115959.00")}, moving},
+      {{rmc("120000", "3.0,30.0"), "GPGLL,4807.038,N,01131.000,E,120005,A"}, "standing 0 30"},
+      {{rmc("120000", "3.0,30.0"), "GPGLL,4807.038,N,01131.000,E,120001,A"}, moving},
+      // A time that cannot be read tells nothing.
+      {{rmc("", "3.0,30.0"), gga("120008.00")}, moving},
+      {{rmc("120000", "3.0,30.0"), gga("")}, moving},
+      {{rmc("120000", "3.0,30.0"), gga("126000.00")}, moving},
+      {{rmc("120000", "3.0,30.0"), "GPGLL,4807.038,N,01131.000,E"}, moving},
+      // A receiver that says it has no fix no longer knows how the vehicle moves.
+      {{rmc("120000", "3.0,30.0"), "GPGGA,120001,,,,,0,00,99.99,,,,,,"}, "standing 0 30"},
+      {{rmc("120000", "3.0,30.0"), "GPGLL,,,,,120001,V"}, "standing 0 30"},
+      {{rmc("120000", "3.0,30.0"), "GPRMC,120001,V,,,,,,,,,,N"}, "standing 0 30"},
+      {{rmc("120000", "3.0,30.0"), "GPGGA,120001,,,,,0,00,99.99,,,,,,", gga("120002"),
+        rmc("120002", "3.0,90.0")},
+       "moving 15 90"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.sentences));
+    NmeaParser parser;
+    for (const std::string& sentence : c.sentences) Feed(parser, NmeaLine(sentence));
+    const GpsFix& fix = parser.Fix();
+    char motion[40];
+    std::snprintf(motion, sizeof motion, "%s %.0f %.0f", fix.moving ? "moving" : "standing",
+                  fix.speed, fix.course * 180 / PI);
+    EXPECT_EQ(motion, c.motion);
+    EXPECT_TRUE(fix.valid);
+  }
+  NmeaParser parser;
+  Feed(parser, NmeaLine(gga_at_noon));
+  EXPECT_EQ(parser.Fix().moving, false);
 }
 
 TEST(NmeaParser, CountsTheSatellitesInUse) {
@@ -221,17 +291,30 @@ struct Sighting {
   int signal;
 };
 
-// The sentences of one GSV group of four satellites each, every one ending with `signal_id` unless
-// that is empty. A padded group fills its last sentence with empty entries, as some receivers do.
-std::vector<std::string> GsvGroup(const std::vector<Sighting>& sky, const std::string& signal_id,
-                                  bool padded = false, const std::string& talker = "GP") {
-  const int sentences = std::max<int>(1, (sky.size() + 3) / 4);
+// The satellites of one signal in a GSV group, in sentences of their own, each of which ends with
+// `signal_id` unless that is empty.
+struct GsvPart {
+  std::vector<Sighting> sky;
+  std::string signal_id;
+};
+
+// The sentences of one GSV group of four satellites each. A padded group fills the last sentence
+// of each part with empty entries, as some receivers do.
+std::vector<std::string> GsvGroup(const std::vector<GsvPart>& parts, bool padded,
+                                  const std::string& talker = "GP") {
+  size_t in_view = 0;
+  int sentences = 0;
+  for (const GsvPart& part : parts) {
+    in_view += part.sky.size();
+    sentences += (part.sky.size() + 3) / 4;
+  }
   std::vector<std::string> lines;
-  for (int sentence = 0; sentence < sentences; ++sentence) {
-    std::string body = talker + "GSV," + std::to_string(sentences) + "," +
-                       std::to_string(sentence + 1) + "," + std::to_string(sky.size());
+  const auto add_sentence = [&](const std::vector<Sighting>& sky, size_t first,
+                                const std::string& signal_id) {
+    std::string body = talker + "GSV," + std::to_string(std::max(1, sentences)) + "," +
+                       std::to_string(lines.size() + 1) + "," + std::to_string(in_view);
     int entries = 0;
-    for (size_t i = 4 * sentence; i < sky.size() && entries < 4; ++i, ++entries) {
+    for (size_t i = first; i < sky.size() && entries < 4; ++i, ++entries) {
       char entry[40];
       std::snprintf(entry, sizeof entry, ",%02d,%02d,%03d,", sky[i].number, sky[i].number % 90,
                     sky[i].number * 7 % 360);
@@ -240,14 +323,34 @@ std::vector<std::string> GsvGroup(const std::vector<Sighting>& sky, const std::s
     }
     for (; padded && entries < 4; ++entries) body += ",,,,";
     lines.push_back(NmeaLine(signal_id.empty() ? body : body + "," + signal_id));
+  };
+  for (const GsvPart& part : parts) {
+    for (size_t first = 0; first < part.sky.size(); first += 4) {
+      add_sentence(part.sky, first, part.signal_id);
+    }
   }
+  if (lines.empty()) add_sentence({}, 0, parts.front().signal_id);
   return lines;
+}
+
+std::vector<std::string> GsvGroup(const std::vector<Sighting>& sky, const std::string& signal_id,
+                                  bool padded = false, const std::string& talker = "GP") {
+  return GsvGroup({{sky, signal_id}}, padded, talker);
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line;
   return text;
+}
+
+// The table that the lines leave after a group that named satellite 9 alone.
+std::string TableAfter(const std::vector<std::string>& lines) {
+  NmeaParser parser;
+  parser.SetSatelliteParsing(true);
+  Feed(parser, Gsv("1,1,01", {9}));
+  for (const std::string& line : lines) Feed(parser, line);
+  return Describe(parser.Satellites());
 }
 
 TEST(NmeaParser, ShowsEachSatelliteOnceWithTheStrongestSignalOfTheGroupsOfACycle) {
@@ -289,8 +392,9 @@ TEST(NmeaParser, ShowsEachSatelliteOnceWithTheStrongestSignalOfTheGroupsOfACycle
       // A group that names no signal stands alone.
       {{Joined(GsvGroup(l1, "1")), Joined(GsvGroup({{40, 30}}, ""))}, "40:30 "},
       {{Joined(GsvGroup({{40, 30}}, "")), Joined(GsvGroup({{41, 31}}, "B"))}, "41:31 "},
-      // A sentence of another signal does not continue a group.
-      {{GsvGroup(l1, "1")[0], GsvGroup(l5, "6")[1], GsvGroup(l1, "1")[2]}, "9:19 "},
+      // A sentence of another signal continues a group, each of its satellites with its own.
+      {{GsvGroup(l1, "1")[0], GsvGroup(l5, "6")[1], GsvGroup(l1, "1")[2]},
+       "5:19 10:34 12:41 13:28 15:-1 17:-1 18:12 20:-1 24:40 25:22 28:47 30:35 "},
       // More in view than the table holds: those of the strongest signals, by number.
       {GsvGroup(sixteen, ""), "1:21 2:22 3:23 4:24 5:25 6:26 9:22 10:23 11:24 12:25 13:26 16:22 "},
       {{Joined(GsvGroup(sixteen, "")), NmeaLine("GPGSA,A,3,07,15,,,,,,,,,,,2.5,1.3,2.1")},
@@ -300,11 +404,60 @@ TEST(NmeaParser, ShowsEachSatelliteOnceWithTheStrongestSignalOfTheGroupsOfACycle
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(&c - cases);
-    NmeaParser parser;
-    parser.SetSatelliteParsing(true);
-    Feed(parser, Gsv("1,1,01", {9}));
-    for (const std::string& line : c.lines) Feed(parser, line);
-    EXPECT_EQ(Describe(parser.Satellites()), c.table);
+    EXPECT_EQ(TableAfter(c.lines), c.table);
+  }
+}
+
+// Some receivers mark only some sentences of a group with a signal: those of a second signal of the
+// same satellites, sent at the end of the group.
+TEST(NmeaParser, TakesAGsvGroupWhateverSignalsItsSentencesName) {
+  const std::vector<std::string> one_second = {
+      "$GPGSV,3,1,10,02,25,260,39,04,15,092,27,05,,,14,06,12,215,45*4D\r\n",
+      "$GPGSV,3,2,10,07,80,137,44,09,53,089,27,30,55,211,49*44\r\n",
+      "$GPGSV,3,3,10,06,,,40,09,,,27,30,,,39,8*6B\r\n",
+      "$GPGSA,A,3,02,04,06,07,09,30,,,,,,,1.37,0.77,1.14*0E\r\n"};
+  const auto sentence = [](const std::string& group, const std::string& satellites,
+                           const std::string& signal_id) {
+    return NmeaLine("GPGSV," + group + "," + satellites + (signal_id.empty() ? "" : ",") +
+                    signal_id);
+  };
+  const std::string first_four = "01,10,100,21,02,10,100,22,03,10,100,23,04,10,100,24";
+  const std::string next_four = "05,10,100,25,06,10,100,26,07,10,100,27,08,10,100,28";
+  const std::string stronger = "02,,,42,05,,,15,07,,,47";
+  const struct {
+    std::vector<std::string> lines;
+    std::string table;
+  } cases[] = {
+      {one_second, "2:39* 4:27* 5:14 6:45* 7:44* 9:27* 30:49* "},
+      // The same receiver every second: each second's group replaces the last.
+      {{one_second[0], one_second[1], one_second[2], one_second[3], one_second[0], one_second[1],
+        sentence("3,3,10", "06,,,50,09,,,,30,,,", "8"), one_second[3]},
+       "2:39* 4:27* 5:14 6:50* 7:44* 9:27* 30:49* "},
+      // Of a group of four, only the last sentence names its signal; or each names one.
+      {{sentence("4,1,11", first_four, "1"), sentence("4,2,11", next_four, "1"),
+        sentence("4,3,11", "09,10,100,29", "1"), sentence("4,4,11", stronger, "8")},
+       "1:21 2:42 3:23 4:24 5:25 6:26 7:47 8:28 9:29 "},
+      {{sentence("4,1,11", first_four, ""), sentence("4,2,11", next_four, ""),
+        sentence("4,3,11", "09,10,100,29", ""), sentence("4,4,11", stronger, "8")},
+       "1:21 2:42 3:23 4:24 5:25 6:26 7:47 8:28 9:29 "},
+      {{sentence("3,1,11", first_four, "1"), sentence("3,2,11", next_four, "6"),
+        sentence("3,3,11", stronger, "8")},
+       "1:21 2:42 3:23 4:24 5:25 6:26 7:47 8:28 "},
+      {{sentence("2,1,07", first_four, "8"), sentence("2,2,07", stronger, "")},
+       "1:21 2:42 3:23 4:24 5:15 7:47 "},
+      // A group whose first sentence names a signal joins the other signals of its second.
+      {{sentence("1,1,04", first_four, "1"), sentence("2,1,07", next_four, "6"),
+        sentence("2,2,07", stronger, "")},
+       "1:21 2:42 3:23 4:24 5:25 6:26 7:47 8:28 "},
+      // Its sentences must still come in order from the first, with the group's size.
+      {{sentence("3,1,11", first_four, ""), sentence("3,3,11", stronger, "8")}, "9:19 "},
+      {{sentence("3,1,11", first_four, ""), sentence("4,2,11", next_four, "8"),
+        sentence("3,3,11", stronger, "8")},
+       "9:19 "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    EXPECT_EQ(TableAfter(c.lines), c.table);
   }
 }
 
@@ -320,15 +473,19 @@ struct RecordedSecond {
   bool every_group_arrives = true;
 };
 
-// A receiver that sends its GPS satellites in groups of one signal or of each of several, with
-// those of other systems and its fix under other talkers, over a line that loses and damages
-// sentences. The sky changes a little every second.
+// A receiver that sends its GPS satellites in groups of one signal or of each of several, or in one
+// group that ends with sentences of a second signal of some of them, marked as only those or all
+// of its sentences are, with those of other systems and its fix under other talkers, over a line
+// that loses and damages sentences. The sky changes a little every second.
 class MadeRecording {
  public:
   explicit MadeRecording(uint32_t seed) : random_(seed) {
-    static const std::vector<std::string> KINDS[] = {{""}, {"1"}, {"1", "6"}, {"6", "1", "8"}};
-    signals_ = KINDS[random_() % std::size(KINDS)];
+    static const std::vector<std::string> KINDS[] = {{""}, {"1"}, {"1", "6"}, {"6", "1", "8"},
+                                                     {""}, {"1"}};
+    const size_t kind = random_() % std::size(KINDS);
+    signals_ = KINDS[kind];
     std::ranges::shuffle(signals_, random_);
+    if (kind >= 4) last_signal_ = "8";
     gn_fix_ = signals_.size() > 1 && random_() % 2;
     padded_ = random_() % 2;
     for (int i = 0, count = random_() % 21; i < count; ++i) Rise();
@@ -361,9 +518,23 @@ class MadeRecording {
           group.push_back({sighting.number, std::max(-1, sighting.signal - 9)});
       }
       if (random_() % 30 == 0) group.insert(group.begin(), {0, 30});
+      std::vector<GsvPart> parts = {{group, signal}};
+      // The second signal of up to four of them, when the group has room.
+      if (!last_signal_.empty() && group.size() <= 4 * SignalGroups::MAX_SENTENCES - 4) {
+        std::vector<Sighting> others;
+        for (const Sighting& sighting : sky_) {
+          if (others.size() < 4 && random_() % 2) {
+            others.push_back({sighting.number, std::max(-1, static_cast<int>(random_() % 55) - 5)});
+          }
+        }
+        parts.push_back({others, last_signal_});
+      }
       bool whole = true;
-      for (const std::string& line : GsvGroup(group, signal, padded_)) whole &= Send(second, line);
+      for (const std::string& line : GsvGroup(parts, padded_)) whole &= Send(second, line);
       if (whole) {
+        for (const GsvPart& part : std::span(parts).subspan(1)) {
+          group.insert(group.end(), part.sky.begin(), part.sky.end());
+        }
         std::erase_if(group, [](const Sighting& sighting) { return sighting.number == 0; });
         second.whole_groups.push_back(group);
       }
@@ -397,6 +568,7 @@ class MadeRecording {
 
   std::mt19937 random_;
   std::vector<std::string> signals_;
+  std::string last_signal_;  // of the last sentences of each group, if they have one of their own
   bool gn_fix_ = false;
   bool padded_ = false;
   std::vector<Sighting> sky_;

@@ -42,6 +42,9 @@ struct Drive {
   int on_route = 0;  // matched on the route ahead
   int new_routes = 0;
   int later_routes = 0;  // after the first fix on the route
+  // Where the first new route set out from, and where the vehicle then was.
+  std::optional<RoadLocation> first_route_from;
+  Point vehicle_at_first_route;
 
   Drive& operator+=(const Drive& other) {
     fixes += other.fixes;
@@ -72,33 +75,51 @@ Drive DriveOneLap(CGuidanceEngine& engine, const OpenDocument& document,
 }
 
 // What a receiver sends each second: many send no RMC, or leave its course empty as long as they
-// have none, so that it is ignored.
+// have none, so that the RMC of a moving vehicle is ignored.
 enum class Sentences { RMC_AND_GGA, GGA, RMC_WITHOUT_COURSE_AND_GGA };
+
+// How a receiver goes through a time without a fix: it reports none, in RMC and GGA or in GGA
+// alone, or falls silent, as over a cable or a radio link that drops out.
+enum class Loss { NONE, NO_FIX, NO_FIX_IN_GGA_ONLY, SILENCE };
 
 // How the receiver on the vehicle reports a lap.
 struct Reception {
-  friend void PrintTo(const Reception& reception, std::ostream* out) { *out << reception.name; }
+  friend void PrintTo(const Reception& reception, std::ostream* out) {
+    static const char* const LOSSES[] = {"", "no fix", "only GGA without a fix", "silent"};
+    *out << (reception.scatter > 0 ? "3 m of noise" : "clear");
+    if (reception.loss == Loss::NONE) return;
+    *out << ", " << LOSSES[static_cast<int>(reception.loss)] << " for " << reception.loss_seconds
+         << " s " << (reception.before_arrival ? "before the arrival" : "midway");
+  }
 
-  const char* name;
   int32_t scatter = 0;  // in map units, either way
-  bool lost_midway = false;
-  bool lost_before_arrival = false;  // where the vehicle then stands
+  Loss loss = Loss::NONE;
+  int loss_seconds = 0;
+  bool before_arrival = false;  // where the vehicle then stands; else midway
   Sentences sentences = Sentences::RMC_AND_GGA;
 };
-constexpr Reception RECEPTIONS[] = {
-    {"clear"},
-    {"3 m of noise", 30},
-    {"fix lost for 10 s midway", 0, true},
-    {"fix lost for the 10 s before the arrival", 0, false, true},
-    {"3 m of noise and the fix lost before the arrival", 30, false, true},
-};
+
+// Every reception that a car route is driven with, each clear and with 3 m of noise.
+std::vector<Reception> Receptions() {
+  std::vector<Reception> receptions;
+  for (const int32_t scatter : {0, 30}) {
+    receptions.push_back({scatter});
+    for (const bool before_arrival : {false, true}) {
+      receptions.push_back({scatter, Loss::NO_FIX, 10, before_arrival});
+      receptions.push_back({scatter, Loss::NO_FIX_IN_GGA_ONLY, 10, before_arrival});
+      for (const int seconds : {3, 5, 8, 10}) {
+        receptions.push_back({scatter, Loss::SILENCE, seconds, before_arrival});
+      }
+    }
+  }
+  return receptions;
+}
 
 // What receivers send as the course of a vehicle that stands: nothing, the last one, or 0.
 enum class StandingCourse { EMPTY, LAST, ZERO };
 constexpr int STANDING_COURSES = 3;
 
 constexpr uint32_t RECEIVER_PERIOD_MS = 1000;
-constexpr int GAP_TICKS = 10'000 / TICK_MS;
 constexpr int STANDING_TICKS = 10'000 / TICK_MS;
 
 // Degrees and minutes to four decimals, as most receivers give them, and the hemisphere.
@@ -111,31 +132,49 @@ std::string NmeaAngle(double degrees, int degree_digits, char positive, char neg
   return text;
 }
 
-// One second's RMC and GGA sentences of a receiver with a fix at the point, or without a fix.
-std::string ReceiverSentences(const CMapProjection& projection, std::optional<Point> point,
-                              const VehicleState& vehicle, StandingCourse standing,
-                              Sentences sentences) {
-  const std::string rmc_lost =
-      sentences == Sentences::GGA ? std::string() : NmeaLine("GPRMC,,V,,,,,,,,,,N");
-  if (!point) return rmc_lost + NmeaLine("GPGGA,,,,,,0,00,99.99,,,,,,");
-  const GeoPoint degrees = projection.MapToDegrees(*point);
+// A receiver's sentences of one second, in the order in which it sends them.
+struct ReceiverSecond {
+  int second = 0;              // of the lap; the receiver's clock says noon plus that
+  std::optional<Point> point;  // none without a fix
+  Loss loss = Loss::NONE;
+  Sentences sentences = Sentences::RMC_AND_GGA;
+  StandingCourse standing = StandingCourse::EMPTY;
+  bool gga_first = false;
+};
+
+std::vector<std::string> ReceiverSentences(const CMapProjection& projection,
+                                           const VehicleState& vehicle, const ReceiverSecond& r) {
+  char time[32];
+  std::snprintf(time, sizeof time, "%02d%02d%02d.00", 12 + r.second / 3600, r.second / 60 % 60,
+                r.second % 60);
+  if (!r.point) {
+    if (r.loss == Loss::SILENCE) return {};
+    const std::string gga = NmeaLine("GPGGA," + std::string(time) + ",,,,,0,00,99.99,,,,,,");
+    if (r.loss == Loss::NO_FIX_IN_GGA_ONLY || r.sentences == Sentences::GGA) return {gga};
+    const std::string rmc = NmeaLine("GPRMC," + std::string(time) + ",V,,,,,,,,,,N");
+    return r.gga_first ? std::vector{gga, rmc} : std::vector{rmc, gga};
+  }
+  const GeoPoint degrees = projection.MapToDegrees(*r.point);
   const std::string position =
       NmeaAngle(degrees.latitude, 2, 'N', 'S') + ',' + NmeaAngle(degrees.longitude, 3, 'E', 'W');
   const double course = std::fmod(ToDegrees(vehicle.course) + 360, 360);
   char motion[32];
-  if (sentences == Sentences::RMC_WITHOUT_COURSE_AND_GGA) {
+  if (r.sentences == Sentences::RMC_WITHOUT_COURSE_AND_GGA) {
     std::snprintf(motion, sizeof motion, "%.3f,", vehicle.speed / 5.14444444444);
   } else if (vehicle.speed > 0) {
     std::snprintf(motion, sizeof motion, "%.3f,%.2f", vehicle.speed / 5.14444444444, course);
-  } else if (standing == StandingCourse::EMPTY) {
+  } else if (r.standing == StandingCourse::EMPTY) {
     std::snprintf(motion, sizeof motion, "0.000,");
   } else {
     std::snprintf(motion, sizeof motion, "0.000,%.2f",
-                  standing == StandingCourse::LAST ? course : 0);
+                  r.standing == StandingCourse::LAST ? course : 0);
   }
-  const std::string gga = NmeaLine("GPGGA,120000," + position + ",1,08,0.9,545.4,M,46.9,M,,");
-  if (sentences == Sentences::GGA) return gga;
-  return NmeaLine("GPRMC,120000,A," + position + ',' + motion + ",010120,,,A") + gga;
+  const std::string gga =
+      NmeaLine("GPGGA," + std::string(time) + ',' + position + ",1,08,0.9,545.4,M,46.9,M,,");
+  if (r.sentences == Sentences::GGA) return {gga};
+  const std::string rmc =
+      NmeaLine("GPRMC," + std::string(time) + ",A," + position + ',' + motion + ",010120,,,A");
+  return r.gga_first ? std::vector{gga, rmc} : std::vector{rmc, gga};
 }
 
 // The vehicle at every tick of one lap, from the departure to the arrival, and then standing there.
@@ -152,29 +191,41 @@ std::vector<VehicleState> Lap(const OpenDocument& document, const ObjectRef<CRou
   return ticks;
 }
 
-// The lap as the navigation window sees it through a receiver that reports once a second: every
-// fix is taken at two ticks.
+// The lap as the navigation window sees it through a receiver that reports once a second. Its
+// sentences of a second take about half of it on the line, so that the first tick of the second
+// sees only the first of them, and the second tick all.
 Drive DriveAsAReceiverSendsIt(CGuidanceEngine& engine, const OpenDocument& document,
                               const std::vector<VehicleState>& ticks, const Reception& reception,
-                              StandingCourse standing, std::mt19937& random) {
+                              StandingCourse standing, bool gga_first, std::mt19937& random) {
   CMapProjection projection;
   projection.Attach(*document->GetMapDatabase());
+  constexpr int TICKS_A_SECOND = RECEIVER_PERIOD_MS / TICK_MS;
   const int arrival = static_cast<int>(ticks.size()) - STANDING_TICKS;
-  const int gap_end = reception.lost_midway           ? arrival / 2 + GAP_TICKS / 2
-                      : reception.lost_before_arrival ? arrival
-                                                      : 0;
+  const int loss_end = reception.loss == Loss::NONE ? 0
+                       : reception.before_arrival
+                           ? arrival
+                           : (arrival + reception.loss_seconds * TICKS_A_SECOND) / 2;
+  const int loss_start = loss_end - reception.loss_seconds * TICKS_A_SECOND;
   std::uniform_int_distribution<int32_t> scatter(-reception.scatter, reception.scatter);
   NmeaParser parser;
   Drive drive;
+  std::vector<std::string> due;
   for (int tick = 0; tick < static_cast<int>(ticks.size()); ++tick) {
-    if (tick * TICK_MS % RECEIVER_PERIOD_MS == 0) {
-      std::optional<Point> point = ticks[tick].position + Point{scatter(random), scatter(random)};
-      if (tick >= gap_end - GAP_TICKS && tick < gap_end) point.reset();
-      for (const char byte :
-           ReceiverSentences(projection, point, ticks[tick], standing, reception.sentences)) {
-        parser.PutChar(static_cast<uint8_t>(byte));
+    if (tick % TICKS_A_SECOND == 0) {
+      ReceiverSecond second = {tick / TICKS_A_SECOND, std::nullopt, reception.loss,
+                               reception.sentences,   standing,     gga_first};
+      if (tick < loss_start || tick >= loss_end) {
+        second.point = ticks[tick].position + Point{scatter(random), scatter(random)};
       }
+      due = ReceiverSentences(projection, ticks[tick], second);
     }
+    // The receiver was on before the navigation began, so that its first tick has a whole second.
+    const size_t sent =
+        tick > 0 && tick % TICKS_A_SECOND == 0 ? std::min<size_t>(1, due.size()) : due.size();
+    for (const std::string& line : std::span(due).first(sent)) {
+      for (const char byte : line) parser.PutChar(static_cast<uint8_t>(byte));
+    }
+    due.erase(due.begin(), due.begin() + static_cast<std::ptrdiff_t>(sent));
     // As the GPS locator places the fix.
     const GpsFix& fix = parser.Fix();
     if (!fix.valid || !projection.GetBounds().Contains(fix.longitude, fix.latitude)) continue;
@@ -184,8 +235,34 @@ Drive DriveAsAReceiverSendsIt(CGuidanceEngine& engine, const OpenDocument& docum
     ++drive.fixes;
     if (flags & GUIDE_ON_ROUTE) ++drive.on_route;
     if (flags & NEW_ROUTE) ++(followed ? drive.later_routes : drive.new_routes);
+    if ((flags & NEW_ROUTE) && !drive.first_route_from) {
+      drive.first_route_from = engine.GetMatch().location;
+      drive.vehicle_at_first_route = ticks[tick].position;
+    }
   }
   return drive;
+}
+
+// Whether the first route set out from a road other than the one that the vehicle was on, which
+// the scatter of its fix brought nearer than its own: the road matcher takes the nearest road
+// within the heading, and the vehicle is then routed again once it is 40 m from its last match.
+bool SetOutFromANeighbouringRoad(const ObjectRef<CMapDatabase>& map, const CRouteResult& driven,
+                                 const Drive& drive, int32_t scatter) {
+  if (!drive.first_route_from || scatter == 0) return false;
+  const Point vehicle = drive.vehicle_at_first_route;
+  // The fix lies within the scatter of the vehicle, and the road taken nearer to the fix.
+  const double within = 2 * std::sqrt(2.0) * scatter + 2;
+  if (PointDistance(vehicle, drive.first_route_from->point) > within) return false;
+  for (const RouteElement& element : driven.elements) {
+    if (std::abs(element.segment) != std::abs(drive.first_route_from->segment)) continue;
+    const CPairArray shape = RoadAccessor(map).GetSegmentPoints(element.segment);
+    for (int i = 0; i + 1 < shape.Count(); ++i) {
+      if (PointDistance(vehicle, ProjectOntoPiece(vehicle, shape[i], shape[i + 1])) <= 2) {
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 // The nearest that any road of the route comes to the point.
@@ -226,22 +303,27 @@ TEST(WrongTurns, AreRoutedAgainWhateverTheReceiverSends) {
 
     for (const Sentences sentences :
          {Sentences::RMC_AND_GGA, Sentences::GGA, Sentences::RMC_WITHOUT_COURSE_AND_GGA}) {
-      for (const bool lost : {false, true}) {
-        SCOPED_TRACE(testing::Message() << (one_way ? "one-way, " : "") << "sentences "
-                                        << static_cast<int>(sentences) << (lost ? ", lost" : ""));
-        CGuidanceEngine engine;
-        engine.SetDocument(document.Get(), false);
-        std::mt19937 random;
-        const Drive drive = DriveAsAReceiverSendsIt(
-            engine, document, ticks, {"", 0, false, lost, sentences}, StandingCourse::LAST, random);
-        EXPECT_EQ(drive.new_routes, 1);
-        const Point matched = engine.GetMatch().location.point;
-        if (one_way) {
-          EXPECT_EQ(drive.later_routes, 0);
-          EXPECT_LE(PointDistance(matched, map.At(0, 0)), 300);
-        } else {
-          EXPECT_EQ(drive.later_routes, 1);
-          EXPECT_LE(PointDistance(matched, stop), 50);
+      for (const Loss loss : {Loss::NONE, Loss::NO_FIX, Loss::SILENCE}) {
+        for (const bool gga_first : {false, true}) {
+          const Reception reception = {0, loss, 10, true, sentences};
+          SCOPED_TRACE(testing::Message()
+                       << (one_way ? "one-way, " : "") << "sentences "
+                       << static_cast<int>(sentences) << ", " << testing::PrintToString(reception)
+                       << (gga_first ? ", GGA first" : ""));
+          CGuidanceEngine engine;
+          engine.SetDocument(document.Get(), false);
+          std::mt19937 random;
+          const Drive drive = DriveAsAReceiverSendsIt(engine, document, ticks, reception,
+                                                      StandingCourse::LAST, gga_first, random);
+          EXPECT_EQ(drive.new_routes, 1);
+          const Point matched = engine.GetMatch().location.point;
+          if (one_way) {
+            EXPECT_EQ(drive.later_routes, 0);
+            EXPECT_LE(PointDistance(matched, map.At(0, 0)), 300);
+          } else {
+            EXPECT_EQ(drive.later_routes, 1);
+            EXPECT_LE(PointDistance(matched, stop), 50);
+          }
         }
       }
     }
@@ -267,20 +349,25 @@ TEST(DemonstratedRoutes, SetOutAlongTheirRoadFromADepartureAUnitShortOfAShapePoi
   EXPECT_EQ(document->GetRoute(), route);
 }
 
-// Routes between random clicks, as a user plans them, half of them on foot; 200 on the three maps.
-// The arrival is clicked within a few kilometres of the departure, so that the drives stay short.
-struct MapRoutes {
-  friend void PrintTo(const MapRoutes& routes, std::ostream* out) { *out << routes.map; }
+// Routes between random clicks, as a user plans them, by car and every fourth also on foot. The
+// arrival is clicked within a few kilometres of the departure, so that the drives stay short. The
+// sanitized build drives fewer of them, in the same ways.
+// In the park of berlin-siegessaeule, whose paths no car may take, about one pair of clicks in
+// seven finds a car route: 98 to 126 of 800 pairs over eleven series of clicks.
+#ifdef TARNWICK_SANITIZED
+constexpr int CAR_ROUTES = 40;
+constexpr int PARK_CAR_ROUTES = 10;
+#else
+constexpr int CAR_ROUTES = 200;
+constexpr int PARK_CAR_ROUTES = 80;
+#endif
+// Enough drives guided to another arrival that some of them surely leave the route given them.
+constexpr int MANY_ASTRAY_DRIVES = 40;
 
-  const char* map;
-  int routes;
-};
-
-class PlannedRoutes : public testing::TestWithParam<MapRoutes> {};
+class PlannedRoutes : public testing::TestWithParam<std::string> {};
 
 TEST_P(PlannedRoutes, AreDrivenAsPlannedByTheDemonstrationAndFollowedByARealDrive) {
-  const std::string name = GetParam().map;
-  if (name != "sample") SKIP_WITHOUT_TEST_DATA();
+  const std::string name = GetParam();
   const TestMap map = name == "sample" ? TestMap::Sample() : TestMap::Real(name);
   const OpenDocument document(map);
   const GeoBounds bounds = map.Projection().GetBounds();
@@ -288,116 +375,136 @@ TEST_P(PlannedRoutes, AreDrivenAsPlannedByTheDemonstrationAndFollowedByARealDriv
   std::uniform_real_distribution<double> longitude(bounds.west, bounds.east);
   std::uniform_real_distribution<double> latitude(bounds.south, bounds.north);
   const auto click = [&] { return map.At(LonLat{longitude(random), latitude(random)}); };
-  constexpr int32_t NEAR = 30'000;
+  constexpr int32_t NEAR = 20'000;
   constexpr int32_t ASTRAY = 1000;  // from every road of the route
   std::uniform_int_distribution<int32_t> offset(-NEAR, NEAR);
   const auto click_near = [&](Point point) {
     return point + Point{offset(random), offset(random)};
   };
+  const std::vector<Reception> receptions = Receptions();
+  // How many fixes are matched is told by routes of 200 m and more: a shorter one may lie within
+  // 10 m of its junctions, where nothing is matched.
+  constexpr int32_t MIN_COUNTED_LENGTH = 2000;
 
   Drive demonstrations;
   Drive real_drives;
   Drive receiver_drives;
   int wrong_ways = 0;
-  const int routes = GetParam().routes;
-  int planned = 0;
-  for (int tries = 0; planned < routes && tries < 4 * routes; ++tries) {
-    const bool on_foot = planned % 2 == 1;
-    GetPreferences() = {};
-    CurrentRouteSettings()->routeOptions.vehicle = on_foot ? VEHICLE_PEDESTRIAN : VEHICLE_CAR;
-    document->SetPedestrian(on_foot);
-    const RouteOptions options = CurrentRouteOptions();
+  int astray_drives = 0;
+  int car_routes = 0;
+  // A small map has few routes, and some of its clicks find none.
+  for (int pairs = 0; car_routes < CAR_ROUTES && pairs < 4 * CAR_ROUTES; ++pairs) {
     const Point from = click();
     const Point to = click_near(from);
-    const ObjectRef<CRouteResult> route = document.PlanRoute(from, to);
-    if (!route) continue;
-    ++planned;
-    SCOPED_TRACE(testing::Message()
-                 << (on_foot ? "on foot" : "by car") << " from " << testing::PrintToString(from)
-                 << " to " << testing::PrintToString(to));
-    const NetworkPosition departure = document->GetDeparture();
-    const std::string sheet = SheetText(*route, document->GetMapDatabase(), options);
+    for (const bool on_foot : {false, true}) {
+      if (on_foot && pairs % 4 != 3) continue;
+      GetPreferences() = {};
+      CurrentRouteSettings()->routeOptions.vehicle = on_foot ? VEHICLE_PEDESTRIAN : VEHICLE_CAR;
+      document->SetPedestrian(on_foot);
+      const RouteOptions options = CurrentRouteOptions();
+      const ObjectRef<CRouteResult> route = document.PlanRoute(from, to);
+      if (!route) continue;
+      SCOPED_TRACE(testing::Message()
+                   << (on_foot ? "on foot" : "by car") << " from " << testing::PrintToString(from)
+                   << " to " << testing::PrintToString(to));
+      const NetworkPosition departure = document->GetDeparture();
+      const std::string sheet = SheetText(*route, document->GetMapDatabase(), options);
 
-    // As the navigation window starts the demonstration: by car, on the user's route.
-    CurrentRouteSettings()->routeOptions.vehicle = VEHICLE_CAR;
-    CurrentRouteSettings()->routeOptions.calculationKind = ROUTE_QUICKEST;
-    document->SetPedestrian(false);
-    CGuidanceEngine demonstration;
-    demonstration.SetDocument(document.Get(), true);
-    const Drive demonstrated = DriveOneLap(demonstration, document, route);
-    demonstrations += demonstrated;
-    EXPECT_EQ(demonstrated.new_routes + demonstrated.later_routes, 0);
-    const ObjectRef<CRouteResult> after = document->GetRoute();
-    EXPECT_EQ(after, route);
-    EXPECT_EQ(document->GetDeparture(), departure);
-    EXPECT_EQ(after ? SheetText(*after, document->GetMapDatabase(), options) : "", sheet);
+      // As the navigation window starts the demonstration: by car, on the user's route.
+      CurrentRouteSettings()->routeOptions.vehicle = VEHICLE_CAR;
+      CurrentRouteSettings()->routeOptions.calculationKind = ROUTE_QUICKEST;
+      document->SetPedestrian(false);
+      CGuidanceEngine demonstration;
+      demonstration.SetDocument(document.Get(), true);
+      const Drive demonstrated = DriveOneLap(demonstration, document, route);
+      const bool long_enough = route->elements[0].distance >= MIN_COUNTED_LENGTH;
+      if (long_enough) demonstrations += demonstrated;
+      EXPECT_EQ(demonstrated.new_routes + demonstrated.later_routes, 0);
+      const ObjectRef<CRouteResult> after = document->GetRoute();
+      EXPECT_EQ(after, route);
+      EXPECT_EQ(document->GetDeparture(), departure);
+      EXPECT_EQ(after ? SheetText(*after, document->GetMapDatabase(), options) : "", sheet);
+      if (on_foot) continue;
 
-    // A receiver's guidance calculates its own route at the first fix, and then follows it.
-    if (on_foot) continue;
-    CGuidanceEngine receiver;
-    receiver.SetDocument(document.Get(), false);
-    const Drive driven = DriveOneLap(receiver, document, route);
-    real_drives += driven;
-    EXPECT_LE(driven.new_routes, 1);
-    EXPECT_EQ(driven.later_routes, 0);
+      // A receiver's guidance calculates its own route at the first fix, and then follows it.
+      const int car_route = car_routes++;
+      CGuidanceEngine receiver;
+      receiver.SetDocument(document.Get(), false);
+      const Drive driven = DriveOneLap(receiver, document, route);
+      if (long_enough) real_drives += driven;
+      EXPECT_LE(driven.new_routes, 1);
+      EXPECT_EQ(driven.later_routes, 0);
 
-    // The same as a receiver reports it, at times without a fix. Each reception drives every
-    // fifth car route, and the course that the receiver gives a vehicle at a standstill changes
-    // with every round of them.
-    const int car_route = planned / 2;
-    const Reception& reception = RECEPTIONS[car_route % std::size(RECEPTIONS)];
-    const auto standing =
-        static_cast<StandingCourse>(car_route / std::size(RECEPTIONS) % STANDING_COURSES);
-    const std::vector<VehicleState> ticks = Lap(document, route);
-    {
-      SCOPED_TRACE(testing::Message() << testing::PrintToString(reception) << ", standing course "
-                                      << static_cast<int>(standing));
+      // The same as a receiver reports it, at times without a fix or silent. Each car route is
+      // driven with the next reception; with each round of them the receiver changes the course
+      // that it gives a vehicle at a standstill and the order of its sentences.
+      const Reception& reception = receptions[car_route % receptions.size()];
+      const int round = car_route / static_cast<int>(receptions.size());
+      const auto standing = static_cast<StandingCourse>(round % STANDING_COURSES);
+      const bool gga_first = round % 2 == 1;
+      const std::vector<VehicleState> ticks = Lap(document, route);
+      {
+        SCOPED_TRACE(testing::Message()
+                     << testing::PrintToString(reception) << ", standing course "
+                     << static_cast<int>(standing) << (gga_first ? ", GGA first" : ""));
+        CGuidanceEngine engine;
+        engine.SetDocument(document.Get(), false);
+        const Drive received = DriveAsAReceiverSendsIt(engine, document, ticks, reception, standing,
+                                                       gga_first, random);
+        const bool neighbour = SetOutFromANeighbouringRoad(document->GetMapDatabase(), *route,
+                                                           received, reception.scatter);
+        EXPECT_LE(received.new_routes, 1);
+        EXPECT_LE(received.later_routes, neighbour ? 1 : 0);
+        // A vehicle that was on its route is matched at its arrival while it stands there. (On a
+        // route shorter than a junction, or than the loss of the fix, it may never be on it.)
+        const GuidanceMatch& match = engine.GetMatch();
+        if (received.on_route > 0) {
+          EXPECT_EQ(match.state, MATCH_ON_ROUTE);
+          EXPECT_LE(PointDistance(match.location.point, document->GetArrival().GetPoint()), 50);
+        }
+        if (long_enough) receiver_drives += received;
+      }
+
+      // Guided to another arrival, every other lap is routed again, unless the route that it was
+      // given runs where the lap ends.
+      if (car_route % 2 == 1 || !document.PlanRoute(from, click_near(from))) continue;
+      ++astray_drives;
       CGuidanceEngine engine;
       engine.SetDocument(document.Get(), false);
-      const Drive received =
-          DriveAsAReceiverSendsIt(engine, document, ticks, reception, standing, random);
-      EXPECT_LE(received.new_routes, 1);
-      EXPECT_EQ(received.later_routes, 0);
-      // A vehicle that was on its route is matched at its arrival while it stands there. (On a
-      // route shorter than a junction, or than the loss of the fix, it may never be on it.)
-      const GuidanceMatch& match = engine.GetMatch();
-      if (received.on_route > 0) {
-        EXPECT_EQ(match.state, MATCH_ON_ROUTE);
-        EXPECT_LE(PointDistance(match.location.point, document->GetArrival().GetPoint()), 50);
+      const Drive astray =
+          DriveAsAReceiverSendsIt(engine, document, ticks, {}, standing, gga_first, random);
+      if (astray.new_routes + astray.later_routes > 1) {
+        ++wrong_ways;
+      } else if (document->GetRoute()) {
+        EXPECT_LE(DistanceFromRoads(document->GetMapDatabase(), *document->GetRoute(),
+                                    ticks.back().position),
+                  ASTRAY);
       }
-      receiver_drives += received;
-    }
-
-    // Guided to another arrival, every other lap is routed again, unless the route that it was
-    // given runs where the lap ends.
-    if (car_route % 2 == 1 || !document.PlanRoute(from, click_near(from))) continue;
-    CGuidanceEngine engine;
-    engine.SetDocument(document.Get(), false);
-    const Drive astray =
-        DriveAsAReceiverSendsIt(engine, document, ticks, RECEPTIONS[0], standing, random);
-    if (astray.new_routes + astray.later_routes > 1) {
-      ++wrong_ways;
-    } else if (document->GetRoute()) {
-      EXPECT_LE(DistanceFromRoads(document->GetMapDatabase(), *document->GetRoute(),
-                                  ticks.back().position),
-                ASTRAY);
     }
   }
-  EXPECT_EQ(planned, routes);
+  EXPECT_GE(car_routes, name == "berlin-siegessaeule" ? PARK_CAR_ROUTES : CAR_ROUTES);
   // Only fixes at junctions, where the next road cannot be told yet, may go unmatched.
   EXPECT_GE(demonstrations.on_route, demonstrations.fixes * 0.98);
   EXPECT_GE(real_drives.on_route, real_drives.fixes * 0.98);
   // As a receiver sends them, scattered fixes and those held through a loss may match nothing too.
   EXPECT_GE(receiver_drives.on_route, receiver_drives.fixes * 0.9);
-  // About half of those driven so.
-  EXPECT_GE(wrong_ways, routes / 16);
+  // About half of those driven so; a small map has too few of them to tell, but each one of them
+  // that is not routed again is held to end near its route above.
+  if (astray_drives >= MANY_ASTRAY_DRIVES) {
+    EXPECT_GE(wrong_ways, astray_drives / 8);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Guidance, PlannedRoutes,
-                         testing::Values(MapRoutes{"sample", 40}, MapRoutes{"monaco", 80},
-                                         MapRoutes{"north-bayreuth", 80}),
+// The sample country, and every map of the test data.
+std::vector<std::string> MapsToDrive() {
+  std::vector<std::string> maps = TestDataNames("maps", ".geojson");
+  maps.insert(maps.begin(), "sample");
+  return maps;
+}
+
+INSTANTIATE_TEST_SUITE_P(Guidance, PlannedRoutes, testing::ValuesIn(MapsToDrive()),
                          [](const auto& info) {
-                           std::string name = info.param.map;
+                           std::string name = info.param;
                            std::erase(name, '-');
                            return name;
                          });

@@ -9,9 +9,9 @@ namespace tarnwick {
 namespace {
 
 // A position takes four fields: latitude, N or S, longitude, E or W.
-enum GllField { GLL_POSITION = 1, GLL_STATUS = 6 };
-enum GgaField { GGA_POSITION = 2, GGA_QUALITY = 6, GGA_SATELLITES = 7 };
-enum RmcField { RMC_STATUS = 2, RMC_POSITION = 3, RMC_SPEED = 7, RMC_COURSE = 8 };
+enum GllField { GLL_POSITION = 1, GLL_TIME = 5, GLL_STATUS = 6 };
+enum GgaField { GGA_TIME = 1, GGA_POSITION = 2, GGA_QUALITY = 6, GGA_SATELLITES = 7 };
+enum RmcField { RMC_TIME = 1, RMC_STATUS = 2, RMC_POSITION = 3, RMC_SPEED = 7, RMC_COURSE = 8 };
 
 constexpr char STATUS_VALID = 'A';
 constexpr char STATUS_VOID = 'V';
@@ -20,6 +20,12 @@ constexpr char QUALITY_NO_FIX = '0';
 // In tenths of a metre per second. At lower speeds a receiver's course is noise.
 constexpr double ONE_KNOT = 5.14444444444;
 constexpr double MIN_MOVING_SPEED = 13;
+
+// A receiver sends its RMC once a cycle, and GGA or GLL may come before it. A position that comes
+// this many seconds or more after the RMC that told the motion lies beyond a gap in which nothing
+// told it.
+constexpr double MOTION_LIFETIME = 2;
+constexpr double SECONDS_A_DAY = 24 * 60 * 60;
 
 struct Axis {
   size_t degree_digits;
@@ -40,6 +46,18 @@ std::optional<double> ParseDegrees(const NmeaSentence& sentence, int index, cons
   if (!degrees || !minutes) return std::nullopt;
   const double value = *degrees + *minutes / 60;
   return hemisphere == axis.positive ? value : -value;
+}
+
+// The time of day of a field "hhmmss" or "hhmmss.ss", in seconds.
+std::optional<double> ParseUtcSeconds(std::string_view field) {
+  if (field.size() < 6) return std::nullopt;
+  const auto hours = ParseNmeaInteger(field.substr(0, 2), -1);
+  const auto minutes = ParseNmeaInteger(field.substr(2, 2), -1);
+  const auto seconds = ParseNmeaDecimal(field.substr(4));
+  if (!hours || !minutes || !seconds || *hours >= 24 || *minutes >= 60 || *seconds >= 61) {
+    return std::nullopt;
+  }
+  return (*hours * 60 + *minutes) * 60 + *seconds;
 }
 
 double CourseInRadians(double degrees) {
@@ -65,11 +83,12 @@ void NmeaParser::Reset() {
   length_ = 0;
   satellites_ = {};
   fix_ = {};
+  motion_time_.reset();
 }
 
 void NmeaParser::Dispatch(const NmeaSentence& sentence) {
   if (sentence.IsKind("GLL")) {
-    if (sentence.Initial(GLL_STATUS) == STATUS_VALID) TakePosition(sentence, GLL_POSITION);
+    TakeGll(sentence);
   } else if (sentence.IsKind("GGA")) {
     TakeGga(sentence);
   } else if (sentence.IsKind("RMC")) {
@@ -95,6 +114,29 @@ bool NmeaParser::TakePosition(const NmeaSentence& sentence, int first_field) {
   return true;
 }
 
+void NmeaParser::TakeGll(const NmeaSentence& sentence) {
+  const char status = sentence.Initial(GLL_STATUS);
+  if (status == STATUS_VOID) return ForgetMotion();
+  if (status != STATUS_VALID) return;
+  ForgetStaleMotion(sentence.Field(GLL_TIME));
+  TakePosition(sentence, GLL_POSITION);
+}
+
+void NmeaParser::ForgetMotion() {
+  fix_.moving = false;
+  fix_.speed = 0;
+  motion_time_.reset();
+}
+
+// The motion belongs to the time of the RMC that told it; a position from well after that, past a
+// silence of the receiver or a time without RMC, may be of a vehicle that has stopped since.
+void NmeaParser::ForgetStaleMotion(std::string_view time_field) {
+  const std::optional<double> time = ParseUtcSeconds(time_field);
+  if (!time || !motion_time_) return;
+  const double age = std::fmod(*time - *motion_time_ + SECONDS_A_DAY, SECONDS_A_DAY);
+  if (age >= MOTION_LIFETIME && age < SECONDS_A_DAY / 2) ForgetMotion();
+}
+
 void NmeaParser::TakeSatelliteCount(int32_t count) {
   fix_.satellites_valid = true;
   fix_.satellites_used = count;
@@ -106,27 +148,29 @@ void NmeaParser::TakeGga(const NmeaSentence& sentence) {
     const auto count = ParseNmeaInteger(sentence.Field(GGA_SATELLITES), 0);
     if (count && *count <= MAX_SATELLITES) TakeSatelliteCount(*count);
   }
-  if (fields > GGA_QUALITY && sentence.Initial(GGA_QUALITY) != QUALITY_NO_FIX) {
-    TakePosition(sentence, GGA_POSITION);
-  }
+  if (fields <= GGA_QUALITY) return;
+  if (sentence.Initial(GGA_QUALITY) == QUALITY_NO_FIX) return ForgetMotion();
+  ForgetStaleMotion(sentence.Field(GGA_TIME));
+  TakePosition(sentence, GGA_POSITION);
 }
 
 void NmeaParser::TakeRmc(const NmeaSentence& sentence) {
   // A receiver without a fix no longer knows how the vehicle moves. The speed from before would
-  // stay through the loss, and past it too where the first fixes after it come without a course,
-  // as at a standstill: the vehicle would seem to drive on, on its course from before the loss.
-  if (sentence.Initial(RMC_STATUS) == STATUS_VOID) {
-    fix_.moving = false;
-    fix_.speed = 0;
-    return;
-  }
+  // stay through the loss, and the vehicle would seem to drive on, on its course from before it.
+  if (sentence.Initial(RMC_STATUS) == STATUS_VOID) return ForgetMotion();
   const auto knots = ParseNmeaDecimal(sentence.Field(RMC_SPEED));
-  const auto course = ParseNmeaDecimal(sentence.Field(RMC_COURSE));
-  if (sentence.Initial(RMC_STATUS) != STATUS_VALID || !knots || !course) return;
-  if (!TakePosition(sentence, RMC_POSITION)) return;
-  fix_.speed = *knots * ONE_KNOT;
-  fix_.moving = fix_.speed >= MIN_MOVING_SPEED;
-  if (fix_.moving) fix_.course = CourseInRadians(*course);
+  if (sentence.Initial(RMC_STATUS) != STATUS_VALID || !knots) return;
+  const double speed = *knots * ONE_KNOT;
+  const bool moving = speed >= MIN_MOVING_SPEED;
+  // Most receivers leave the course empty at a standstill, where the course kept serves.
+  const std::string_view course_field = sentence.Field(RMC_COURSE);
+  const auto course =
+      course_field.empty() && !moving ? std::optional(0.0) : ParseNmeaDecimal(course_field);
+  if (!course || !TakePosition(sentence, RMC_POSITION)) return;
+  fix_.speed = speed;
+  fix_.moving = moving;
+  if (moving) fix_.course = CourseInRadians(*course);
+  motion_time_ = ParseUtcSeconds(sentence.Field(RMC_TIME));
 }
 
 void NmeaParser::TakeGsa(const NmeaSentence& sentence) {

@@ -84,7 +84,7 @@ void SatelliteView::TakeGsv(const NmeaSentence& sentence) {
     group_count_ = 0;
     group_size_ = group_size;
     group_signal_ = signal;
-  } else if (ordinal != next_sentence_ || group_size != group_size_ || signal != group_signal_) {
+  } else if (ordinal != next_sentence_ || group_size != group_size_) {
     return SkipGsv();
   }
   for (int first = GSV_HEADER_VALUES; first + GSV_VALUES_PER_SATELLITE <= value_count;

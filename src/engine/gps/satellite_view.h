@@ -19,12 +19,13 @@ inline bool HasWholeSatelliteList(const NmeaSentence& gsa) {
 
 // Joins the satellites in use (GSA) with those in view (the groups of GSV) into one table. The two
 // arrive at different times, so the table changes only when all used satellites are in view. A
-// group of GSV counts only when all its sentences came in order from its first, for the same
-// signal: the rest of a group whose start was lost would otherwise add its satellites to the last
-// cycle's. The groups of the signals of one cycle make one table, each satellite once with its
-// strongest signal; when more are in view than the table holds, it shows those of the strongest
-// signals. An entry without a satellite number, which some receivers send to pad a sentence, is
-// no satellite.
+// group of GSV counts only when all its sentences came in order from its first: the rest of a
+// group whose start was lost would otherwise add its satellites to the last cycle's. Each sentence
+// names the signal of its own satellites, or none, and some receivers end a group with a sentence
+// of another signal of the same satellites; a group is kept as the signal of its first sentence.
+// The groups of the signals of one cycle make one table, each satellite once with its strongest
+// signal; when more are in view than the table holds, it shows those of the strongest signals. An
+// entry without a satellite number, which some receivers send to pad a sentence, is no satellite.
 class SatelliteView {
  public:
   void TakeGsa(const NmeaSentence& sentence);
@@ -44,8 +45,8 @@ class SatelliteView {
   int group_count_ = 0;
   std::array<GpsSatellite, SignalGroups::MAX_GROUP_SATELLITES> group_ = {};
   int32_t group_size_ = 0;
-  int group_signal_ = SignalGroups::NO_SIGNAL_ID;
-  int32_t next_sentence_ = 0;  // due in the group being read; 0 when none is
+  int group_signal_ = SignalGroups::NO_SIGNAL_ID;  // of its first sentence
+  int32_t next_sentence_ = 0;                      // due in the group being read; 0 when none is
   SignalGroups in_view_;
   GpsSatellites table_;
 };

@@ -11,8 +11,8 @@ namespace tarnwick {
 // The satellites in view as the latest whole GSV group of each signal names them. From NMEA 4.11
 // on, a receiver sends every second one group per signal that it measures, each numbered from its
 // own first sentence: the L1 group may give good values where the L5 group of the same satellites
-// gives none, and neither alone says what the receiver sees. A group that names no signal is the
-// one measurement of an older receiver and stands alone.
+// gives none, and neither alone says what the receiver sees. A group that names no signal in its
+// first sentence is the one measurement of an older receiver and stands alone.
 //
 // A receiver's second is not in its GSV sentences, so it is told by the groups themselves: a signal
 // that comes again begins the next cycle. A group is dropped once a whole cycle has passed without
