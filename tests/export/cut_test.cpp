@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <algorithm>
 #include <map>
 #include <queue>
 #include <random>
@@ -188,13 +189,16 @@ class RealMapCut : public testing::TestWithParam<std::string> {};
 
 TEST_P(RealMapCut, HoldsWhatAScanSelectsAtEveryLevel) {
   const TestMap real = TestMap::Real(GetParam());
+  // Not every map has a trunk road: the smallest has none.
+  const bool has_trunk_roads = std::ranges::any_of(real.Source().roads, IsTrunkRoad);
   for (const int32_t level : {ROADS, ALL, TRUNK, TRUNK | ALL}) {
     SCOPED_TRACE(level);
     Cut cut(real, {Around(real.Database()->GetDefaultCentre(), 150, level)});
     cut.ExpectSound();
-    // The smallest map has no trunk road.
-    if (!(level & TRUNK)) {
+    if (!(level & TRUNK) || has_trunk_roads) {
       EXPECT_GT(cut.selection.segments.size(), 5u);
+    } else {
+      EXPECT_THAT(cut.selection.segments, testing::IsEmpty());
     }
   }
 }

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "display/drawing/geometry_layer.h"
 #include "export/map_contents.h"
 #include "export/palm_reader.h"
@@ -79,11 +81,13 @@ class HandheldFile : public testing::Test {
     return count;
   }
 
-  // An area around the default centre at one level, exported in every kind.
+  static Rect ExportedAround(Point centre) { return RectAround(centre, centre).Grown(3000); }
+
+  // The area around the default centre at one level, exported in every kind.
   void ExpectAllKindsHoldTheSameSoundMap(const TestMap& source, int32_t level,
                                          bool trunk_roads_in_view) {
     const Point centre = source.Database()->GetDefaultCentre();
-    areas = {{RectAround(centre, centre).Grown(3000), NO_PLACE, level}};
+    areas = {{ExportedAround(centre), NO_PLACE, level}};
     ASSERT_EQ(Export(source, "pocket.fdp", EXPORT_POCKET_PC), ExportResult::WRITTEN);
     ASSERT_EQ(Export(source, "card.fdp", EXPORT_PALM_CARD), ExportResult::WRITTEN);
     // A name too long for the database is cut, and keeps its terminator.
@@ -131,10 +135,17 @@ class RealMapHandheld : public HandheldFile, public testing::WithParamInterface<
 
 TEST_P(RealMapHandheld, IsTheSameInAllKindsAtEveryLevel) {
   const TestMap map = TestMap::Real(GetParam());
+  // The smallest map has no trunk road, and the countryside's lie outside the area.
+  const Rect area = ExportedAround(map.Database()->GetDefaultCentre());
+  const bool trunk_roads_in_view = std::ranges::any_of(map.Source().roads, [&](const auto& road) {
+    return IsTrunkRoad(road) && std::ranges::any_of(road.points, [&](LonLat at) {
+             return PointInRect(map.At(at), area);
+           });
+  });
   for (const int32_t level : {0, EXPORT_LEVEL_POLYGONS, EXPORT_LEVEL_TRUNK_ONLY,
                               EXPORT_LEVEL_TRUNK_ONLY | EXPORT_LEVEL_POLYGONS}) {
     SCOPED_TRACE(level);
-    ExpectAllKindsHoldTheSameSoundMap(map, level, /*trunk_roads_in_view=*/false);
+    ExpectAllKindsHoldTheSameSoundMap(map, level, trunk_roads_in_view);
   }
 }
 

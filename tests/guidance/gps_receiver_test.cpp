@@ -93,7 +93,6 @@ GpsFix FixAfter(NmeaParser& parser, std::string_view bytes) {
 TEST_F(GpsReceiver, RecordingsInRandomChunksGiveTheParsersFixes) {
   SKIP_WITHOUT_TEST_DATA();
   std::mt19937 random(1);
-  int with_fixes = 0;
   for (const std::string& name : TestDataNames("nmea", ".nmea")) {
     const std::filesystem::path file = TestDataPath("nmea/" + name + ".nmea");
     receiver.Enable(false);
@@ -107,10 +106,11 @@ TEST_F(GpsReceiver, RecordingsInRandomChunksGiveTheParsersFixes) {
       Poll(chunk);
       ASSERT_EQ(FixOf(receiver).value_or(GpsFix()), FixAfter(parser, chunk)) << file;
     }
-    // Positions come from the talker GP only; some receivers send them under GN alone.
-    with_fixes += parser.Fix().valid;
+    // Positions come from the talker GP only; some receivers send them under GN alone, and the
+    // decoder's table of GP fixes then has its header only.
+    const std::string fixes = ReadFileText(TestDataPath("nmea/" + name + ".csv"));
+    EXPECT_EQ(parser.Fix().valid, fixes.find('\n') + 1 < fixes.size()) << file;
   }
-  EXPECT_GT(with_fixes, 0);
 }
 
 // Whoever reads holds the receiver's lock.

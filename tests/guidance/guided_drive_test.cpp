@@ -334,8 +334,9 @@ TEST(GuidanceInTheDemonstration, SpeaksTheArrivalOfEveryLapAlsoWhenItComesJustAf
 class RealMap : public testing::TestWithParam<std::string> {};
 
 TEST_P(RealMap, DrivesReachTheirArrivalWithAndWithoutNoise) {
-  SKIP_WITHOUT_TEST_DATA();
   constexpr int DRIVES = 15;
+  // A small map has few routes of that length, or none.
+  constexpr int TRIES = 1000 * DRIVES;
   constexpr int32_t MIN_LENGTH = 5000;
   constexpr int32_t MAX_LENGTH = 40'000;
   const TestMap map = TestMap::Real(GetParam());
@@ -345,9 +346,8 @@ TEST_P(RealMap, DrivesReachTheirArrivalWithAndWithoutNoise) {
     const auto& points = map.Source().roads[random() % map.Source().roads.size()].points;
     return RectAround(map.At(points[0]), map.At(points[1])).Centre();
   };
-  // A small map may have few routes of such a length, or none.
   int drives = 0;
-  for (int tries = 0; drives < DRIVES && tries < 100 * DRIVES; ++tries) {
+  for (int tries = 0; drives < DRIVES && tries < TRIES; ++tries) {
     const Point from = somewhere();
     const auto route = document.PlanRoute(from, somewhere());
     const int32_t length = route ? route->elements[0].distance : 0;
@@ -362,14 +362,15 @@ TEST_P(RealMap, DrivesReachTheirArrivalWithAndWithoutNoise) {
       EXPECT_EQ(guide.routes, 1);
     }
   }
+  // Only a map of a few roads may lack routes of that length: the smallest has none.
+  if (map.Source().roads.size() >= 20) {
+    EXPECT_EQ(drives, DRIVES);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Guidance, RealMap, testing::ValuesIn(TestDataNames("maps", ".geojson")),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           std::erase(name, '-');
-                           return name;
-                         });
+                         TestDataParamName);
+// Without the test data there are no maps to take.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RealMap);
 
 }  // namespace

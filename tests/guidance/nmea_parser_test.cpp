@@ -745,7 +745,8 @@ TEST_P(Recording, GivesTheFixesOfAnIndependentDecoderAndTheSatellitesItNames) {
   ASSERT_FALSE(rows.empty());
   EXPECT_EQ(parser.Fix().valid, rows.size() > 1);
   // The first five rows of the decoder's come from the same sentences, the others from the
-  // receiver's whole cycle, within 5 cm.
+  // receiver's whole cycle, within 5 cm: a distance, which takes more degrees of longitude than of
+  // latitude away from the equator.
   const bool same_sentences = std::set<std::string>{"driving", "lower-case-checksums",
                                                     "mixed-talkers", "southern", "western"}
                                   .contains(name);
@@ -757,7 +758,8 @@ TEST_P(Recording, GivesTheFixesOfAnIndependentDecoderAndTheSatellitesItNames) {
     const auto& [fix, has_motion] = fixes[TimeKey(columns[0])];
     const double latitude = std::stod(columns[1]);
     EXPECT_NEAR(fix.latitude, latitude, tolerance);
-    EXPECT_NEAR(fix.longitude, std::stod(columns[2]), tolerance / std::cos(latitude * PI / 180));
+    EXPECT_NEAR(fix.longitude, std::stod(columns[2]),
+                same_sentences ? tolerance : tolerance / std::cos(latitude * PI / 180));
     if (!has_motion || name == "mixed-talkers") continue;
     EXPECT_NEAR(fix.speed / 10, std::stod(columns[3]), 0.001);
     if (fix.moving) {

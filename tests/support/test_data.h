@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -22,7 +23,9 @@ inline std::filesystem::path TestDataPath(const std::string& name) {
 
 // The names of the files of one folder of the test data that end in `extension`, without it,
 // sorted: {"maps", ".geojson"} gives every map, {"nmea", ".nmea"} every recording. Empty without
-// the test data, so that a suite over them is simply not instantiated then.
+// the test data, so that a suite over them is simply not instantiated then. Where the variable
+// names a folder without such files, the test program ends at once with an error, as its suites
+// over them would otherwise pass having taken none.
 inline std::vector<std::string> TestDataNames(const std::string& folder,
                                               const std::string& extension) {
   std::vector<std::string> names;
@@ -32,6 +35,11 @@ inline std::vector<std::string> TestDataNames(const std::string& folder,
     const std::string name = entry.path().filename().string();
     if (name.size() > extension.size() && name.ends_with(extension))
       names.push_back(name.substr(0, name.size() - extension.size()));
+  }
+  if (names.empty()) {
+    std::fprintf(stderr, "TARNWICK_TEST_DATA: %s holds no *%s\n",
+                 TestDataPath(folder).string().c_str(), extension.c_str());
+    std::exit(EXIT_FAILURE);
   }
   std::sort(names.begin(), names.end());
   return names;

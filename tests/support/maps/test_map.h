@@ -12,12 +12,19 @@
 
 #include "mapbuilder/build_options.h"
 #include "mapbuilder/road_numbering.h"
+#include "mapdb/layers/layer_numbers.h"
 #include "mapdb/map_database.h"
 #include "mapdb/projection/map_projection.h"
+#include "mapdb/roads/segment_record.h"
 #include "support/maps/map_sketch.h"
 #include "support/temp_folder.h"
 
 namespace tarnwick {
+
+// Whether an export of trunk roads only keeps this road of a source.
+inline bool IsTrunkRoad(const SourceRoad& road) {
+  return FIRST_ROAD_LAYER + RoadClassImportance(road.road_class) >= FIRST_TRUNK_ROAD_LAYER;
+}
 
 // For benchmarks that compare a large map with one a hundredth of its size.
 inline constexpr int LARGE_MAP_ROADS = 1'000'000;
