@@ -1,15 +1,24 @@
 #include "bench.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <malloc.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cinttypes>
+#include <condition_variable>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "foundation/core/memory.h"
@@ -48,12 +57,149 @@ bool RunCopy(std::vector<std::string> arguments) {
   return ended == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// How long a thread has run on a core, and how long it has waited in a core's queue while other
+// work held the core, in nanoseconds since it started.
+struct ThreadTimes {
+  int64_t running = 0;
+  int64_t waiting = 0;
+};
+
+// From the scheduler's figures in the file of a thread under /proc; none when the thread is gone.
+std::optional<ThreadTimes> ReadThreadTimes(const std::string& path) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return std::nullopt;
+  char text[128];
+  const ssize_t length = read(file, text, sizeof text - 1);
+  close(file);
+  if (length <= 0) return std::nullopt;
+  text[length] = 0;
+  ThreadTimes times;
+  if (std::sscanf(text, "%" SCNd64 " %" SCNd64, &times.running, &times.waiting) != 2) {
+    return std::nullopt;
+  }
+  return times;
+}
+
+// The nanoseconds that the calling thread has waited for a core.
+int64_t NanosecondsWaited() {
+  const std::optional<ThreadTimes> times = ReadThreadTimes("/proc/thread-self/schedstat");
+  if (!times) throw std::runtime_error("the system tells no time that a thread waited for a core");
+  return times->waiting;
+}
+
+int UsableCores() {
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof cores, &cores) != 0) return 1;
+  return std::max(CPU_COUNT(&cores), 1);
+}
+
+// Watches the other threads of the process at short intervals, from the moment it is made until
+// Stop, and adds up what they were given of the cores.
+class ThreadWatch {
+ public:
+  ThreadWatch() : cores_(UsableCores()) {
+    std::unique_lock lock(mutex_);
+    watcher_ = std::thread([this] { Watch(); });
+    changed_.wait(lock, [&] { return started_; });
+  }
+  ThreadWatch(const ThreadWatch&) = delete;
+  ThreadWatch& operator=(const ThreadWatch&) = delete;
+  ~ThreadWatch() { Stop(); }
+
+  SharedSeconds Stop() {
+    {
+      const std::scoped_lock lock(mutex_);
+      stopped_ = true;
+      changed_.notify_all();
+    }
+    if (watcher_.joinable()) watcher_.join();
+    return {.seconds = seconds_,
+            .share = wanted_ > 0 ? std::min(1.0, double(given_) / double(wanted_)) : 1.0};
+  }
+
+ private:
+  // Short enough that each phase of a work is seen on its own, long enough to cost little.
+  static constexpr auto INTERVAL = std::chrono::milliseconds(10);
+
+  void Watch() {
+    const pid_t self = gettid();
+    std::map<pid_t, ThreadTimes> last = ReadOthers(self);
+    auto at = std::chrono::steady_clock::now();
+    std::unique_lock lock(mutex_);
+    started_ = true;
+    changed_.notify_all();
+    for (bool last_look = false; !last_look;) {
+      last_look = changed_.wait_for(lock, INTERVAL, [&] { return stopped_; });
+      std::map<pid_t, ThreadTimes> now = ReadOthers(self);
+      const auto then = std::exchange(at, std::chrono::steady_clock::now());
+      Count(std::chrono::duration<double>(at - then).count(), last, now);
+      last = std::move(now);
+    }
+  }
+
+  // A thread that ended since the last look takes the time of its last interval with it; one that
+  // started counts from its start.
+  void Count(double seconds, const std::map<pid_t, ThreadTimes>& before,
+             const std::map<pid_t, ThreadTimes>& after) {
+    int64_t running = 0;
+    int64_t waiting = 0;
+    for (const auto& [thread, times] : after) {
+      const auto earlier = before.find(thread);
+      const ThreadTimes start = earlier != before.end() ? earlier->second : ThreadTimes{};
+      running += times.running - start.running;
+      waiting += times.waiting - start.waiting;
+    }
+    // The threads cannot be given more than the cores, so that what they wait for one another
+    // beyond them is no load's doing.
+    const double wanted = std::min(double(running + waiting), cores_ * seconds * 1e9);
+    seconds_ += wanted > 0 ? seconds * std::min(1.0, running / wanted) : seconds;
+    given_ += running;
+    wanted_ += static_cast<int64_t>(wanted);
+  }
+
+  static std::map<pid_t, ThreadTimes> ReadOthers(pid_t self) {
+    std::map<pid_t, ThreadTimes> threads;
+    DIR* const folder = opendir("/proc/self/task");
+    if (folder == nullptr) throw std::runtime_error("the system lists no threads of the process");
+    while (const dirent* entry = readdir(folder)) {
+      const pid_t thread = std::atoi(entry->d_name);
+      if (thread <= 0 || thread == self) continue;
+      const std::string path = "/proc/self/task/" + std::string(entry->d_name) + "/schedstat";
+      if (const std::optional<ThreadTimes> times = ReadThreadTimes(path)) threads[thread] = *times;
+    }
+    closedir(folder);
+    return threads;
+  }
+
+  const int cores_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool started_ = false;
+  bool stopped_ = false;
+  double seconds_ = 0;
+  int64_t given_ = 0;
+  int64_t wanted_ = 0;
+  std::thread watcher_;
+};
+
 }  // namespace
 
-double Seconds(const std::function<void()>& work) {
+double WallSeconds(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Seconds(const std::function<void()>& work) {
+  const int64_t waited = NanosecondsWaited();
+  const double seconds = WallSeconds(work);
+  return std::max(0.0, seconds - (NanosecondsWaited() - waited) * 1e-9);
+}
+
+SharedSeconds SecondsOnThreads(const std::function<void()>& work) {
+  ThreadWatch watch;
+  work();
+  return watch.Stop();
 }
 
 TestMap GeneratedMap(int roads) {
@@ -80,6 +226,12 @@ double PeakMegabytes() {
 void Report(const std::string& name, double measured, double at_most) {
   std::printf("%-64s %10.4g  <= %-6g %s\n", name.c_str(), measured, at_most,
               measured <= at_most ? "ok" : "MISS");
+  std::fflush(stdout);
+}
+
+void ReportUnmeasured(const std::string& name, double at_most, const std::string& why) {
+  std::printf("%-64s %10s  <= %-6g could not be measured: %s\n", name.c_str(), "-", at_most,
+              why.c_str());
   std::fflush(stdout);
 }
 

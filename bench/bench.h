@@ -20,8 +20,28 @@
 
 namespace tarnwick::bench {
 
-// The wall-clock time of one call.
+// The time of one call of a work that runs on the calling thread: its wall-clock time less the time
+// in which the thread waited for a core that other work held. On a quiet machine that is the
+// wall-clock time; under a load, however steady and however many works share each core, it is what
+// the work itself was given of its core, so that a work and its reference are compared alike.
 double Seconds(const std::function<void()>& work);
+
+// The wall-clock time of one call, for what waits rather than works.
+double WallSeconds(const std::function<void()>& work);
+
+// What a work on threads of its own was given of the machine.
+struct SharedSeconds {
+  // The time that it would have taken with the cores to itself: each moment counts by the share of
+  // the time that its threads wanted a core that they were given, up to as many cores as the
+  // process may use at once. Moments when none of them wanted a core count whole.
+  double seconds = 0;
+  // The share of all the time that its threads wanted a core that they were given: 1 on a quiet
+  // machine, less the more a load took of the cores.
+  double share = 1;
+};
+
+// Times a work that may run on any number of threads, each of them watched while it runs.
+SharedSeconds SecondsOnThreads(const std::function<void()>& work);
 
 // How works take turns: `rounds` times each in turn, `calls` times in a row at each turn, so that
 // all but the first call of a turn find the caches as the same work leaves them.
@@ -67,6 +87,8 @@ double PeakMegabytes();
 
 // Prints one line: name, measured, target and "ok" or "MISS". Smaller is better.
 void Report(const std::string& name, double measured, double at_most);
+// Prints a line that says why its figure could not be measured, which is not ok.
+void ReportUnmeasured(const std::string& name, double at_most, const std::string& why);
 // Prints a line that has no target, for information.
 void Inform(const std::string& name, double measured);
 

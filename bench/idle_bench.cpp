@@ -40,7 +40,7 @@ BENCH(idle) {
   display.WaitForWindow("Idle");
   std::this_thread::sleep_for(std::chrono::seconds(1));
   const double before = program->CpuSeconds();
-  const double elapsed = Seconds([] { std::this_thread::sleep_for(std::chrono::seconds(4)); });
+  const double elapsed = WallSeconds([] { std::this_thread::sleep_for(std::chrono::seconds(4)); });
   const double used = program->CpuSeconds() - before;
   Report("idle window with a caret, % of a core", 100 * used / elapsed, 1.0);
 }
@@ -54,7 +54,7 @@ BENCH(idle_program) {
   if (!program.WaitForText("NO GPS")) return;
 
   const double before = program.process->CpuSeconds();
-  const double elapsed = Seconds([] { std::this_thread::sleep_for(10s); });
+  const double elapsed = WallSeconds([] { std::this_thread::sleep_for(10s); });
   Report("idle program, % of a core", 100 * (program.process->CpuSeconds() - before) / elapsed, 1);
 }
 

@@ -1,9 +1,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <ctime>
-#include <thread>
+#include <string>
 #include <vector>
 
 #include "bench.h"
@@ -15,15 +13,23 @@
 namespace tarnwick::bench {
 namespace {
 
-// Sharing the work out must halve the time once there are cores enough; with fewer it must at least
+// Sharing the work out must halve the time once there are cores enough. From four cores it must
+// still save a quarter, which a build that is not shared out does not; with fewer it must at least
 // cost nothing.
 constexpr int CORES_TO_HALVE = 8;
+constexpr int CORES_TO_SHARE = 4;
 // A hundred sorts take about as long as the build on one core, so a load that comes and goes while
 // one of them runs weighs on the other as much. Each takes its turn this many times.
 constexpr int SORTS = 100;
 constexpr int ROUNDS = 2;
-// About half a second of arithmetic on one core.
-constexpr uint64_t SPIN_STEPS = 300'000'000;
+// Below this share of the time that its threads asked for a core, a load has left a build too
+// little of the machine to tell what the build would take alone.
+constexpr double LEAST_SHARE = 0.2;
+
+double SharingTarget(int cores) {
+  if (cores >= CORES_TO_HALVE) return 0.5;
+  return cores >= CORES_TO_SHARE ? 0.75 : 1;
+}
 
 std::vector<LonLat> RoadPoints(const MapSource& source) {
   std::vector<LonLat> points;
@@ -39,38 +45,6 @@ void SortWestToEast(const std::vector<LonLat>& points) {
   std::vector<LonLat> sorted = points;
   std::ranges::sort(sorted, {}, [](LonLat p) { return std::pair(p.lon, p.lat); });
   Consume(sorted.front());
-}
-
-double ThreadSeconds() {
-  timespec now;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return now.tv_sec + now.tv_nsec * 1e-9;
-}
-
-// The share of the time that `threads` threads of arithmetic, each on a core of its own, are given
-// by the cores: 1 where nothing else holds them, less the more other work takes of them.
-double ShareOfTheCores(int threads) {
-  std::vector<double> shares(threads);
-  std::vector<std::thread> spinners;
-  for (int t = 0; t < threads; ++t) {
-    spinners.emplace_back([t, &shares] {
-      const double start = ThreadSeconds();
-      const double seconds = Seconds([t] {
-        uint64_t x = 88172645463325252ull + t;
-        for (uint64_t step = 0; step < SPIN_STEPS; ++step) {
-          x ^= x << 13;
-          x ^= x >> 7;
-          x ^= x << 17;
-        }
-        Consume(x);
-      });
-      shares[t] = (ThreadSeconds() - start) / seconds;
-    });
-  }
-  for (std::thread& spinner : spinners) spinner.join();
-  double sum = 0;
-  for (const double share : shares) sum += share;
-  return std::min(1.0, sum / threads);
 }
 
 }  // namespace
@@ -91,35 +65,37 @@ BENCH(map_builder) {
       for (int i = 0; i < SORTS; ++i) SortWestToEast(points);
     });
   };
-  // Other work that keeps cores busy while the build on all of them runs takes its share of their
-  // time from the build, and a load that stays cannot be waited out as one that comes and goes is.
-  // Each build is therefore counted at the time it would have taken with the share of the cores
-  // that its threads were given, told by threads of arithmetic on as many cores just before and
-  // after it.
-  const auto building_with_share = [&](int threads) {
-    const double before = ShareOfTheCores(threads);
-    const double seconds = Seconds(building_on(threads));
-    return std::array{seconds, seconds * (before + ShareOfTheCores(threads)) / 2};
-  };
-  double one_core = HUGE_VAL, one_core_free = HUGE_VAL, sorts = HUGE_VAL, all_cores = HUGE_VAL,
-         all_cores_free = HUGE_VAL;
+  // Each build counts at the time that it would have taken with the cores to itself, told by what
+  // its own threads were given of them while it ran, so that a load which holds the cores weighs
+  // on a build shared out as on one that is not.
+  double one_core = HUGE_VAL, sorts = HUGE_VAL, all_cores = HUGE_VAL, all_cores_seen = HUGE_VAL;
+  double least_share = 1;
   for (int round = 0; round < ROUNDS; ++round) {
-    const auto [alone, alone_free] = building_with_share(1);
-    one_core = std::min(one_core, alone);
-    one_core_free = std::min(one_core_free, alone_free);
+    const SharedSeconds alone = SecondsOnThreads(building_on(1));
+    one_core = std::min(one_core, alone.seconds);
     sorts = std::min(sorts, seconds_sorting());
-    const auto [shared, shared_free] = building_with_share(cores);
-    all_cores = std::min(all_cores, shared);
-    all_cores_free = std::min(all_cores_free, shared_free);
+    double shared_seen = 0;
+    const SharedSeconds shared =
+        SecondsOnThreads([&] { shared_seen = WallSeconds(building_on(cores)); });
+    all_cores = std::min(all_cores, shared.seconds);
+    all_cores_seen = std::min(all_cores_seen, shared_seen);
+    least_share = std::min({least_share, alone.share, shared.share});
   }
   rusage usage;
   getrusage(RUSAGE_SELF, &usage);
 
   Report("building a million roads on one core / sorting their points", one_core / sorts * SORTS,
          120);
-  Report("building them on all " + std::to_string(cores) + " cores / on one core",
-         all_cores_free / one_core_free, cores >= CORES_TO_HALVE ? 0.5 : 1);
-  Inform("building them on all cores, seconds", all_cores);
+  const std::string sharing =
+      "building them on all " + std::to_string(cores) + " cores / on one core";
+  if (least_share < LEAST_SHARE) {
+    ReportUnmeasured(sharing, SharingTarget(cores),
+                     "a load left the builds' threads " + std::to_string(int(100 * least_share)) +
+                         " % of the time that they asked for a core");
+  } else {
+    Report(sharing, all_cores / one_core, SharingTarget(cores));
+  }
+  Inform("building them on all cores, seconds", all_cores_seen);
   Report("peak memory after building them / 4 GB", usage.ru_maxrss / KILOBYTES_ALLOWED, 1);
 }
 
