@@ -310,6 +310,42 @@ TEST_F(NearTheArrival, AVehicleFirstSeenJustBeyondItIsThere) {
   }
 }
 
+// A round trip on a road that ends at its own start: the vehicle sets out from 20 m beyond its
+// arrival, driving away from it. Standing there, it has come to its arrival.
+TEST(ARoundTrip, SetsOutJustBeyondItsArrivalAndIsRoutedOnceRoundTheLoop) {
+  MapSketch sketch;
+  sketch.Road({{0, 0}, {1000, 0}, {1000, -1000}, {0, -1000}, {0, 0}});
+  sketch.Road({{0, 0}, {-500, 0}});
+  const TestMap map(sketch);
+  const struct {
+    Metres at;
+    double course;
+  } lap[] = {{{600, 0}, EAST}, {{990, 0}, EAST}, {{1000, -500}, NORTH}, {{500, -1000}, -EAST},
+             {{0, -500}, PI},  {{300, 0}, EAST}, {{499, 0}, EAST}};
+  for (const bool moving : {true, false}) {
+    SCOPED_TRACE(moving ? "moving" : "standing");
+    const OpenDocument document(map);
+    document->SetArrival(document.OnRoad(map.At(500, 0)));
+    const Point arrival = document->GetArrival().GetPoint();
+    Guide guide(document);
+    const auto flags = guide.See({map.At(520, 0), EAST, moving ? 100.0 : 0}, moving);
+    EXPECT_TRUE(flags.value_or(0) & GUIDE_REROUTED);
+    EXPECT_EQ(guide.HasArrived(), !moving);
+    if (!moving) {
+      EXPECT_EQ(guide.engine.GetMatch().location.point, arrival);
+      continue;
+    }
+    EXPECT_EQ(guide.engine.GetMatch().location.point, map.At(520, 0));
+    // Round the loop it arrives, and is never routed again.
+    for (const auto& [at, course] : lap) {
+      EXPECT_TRUE(guide.See({map.At(at.x, at.y), course, 100}).value_or(0) & GUIDE_ON_ROUTE);
+    }
+    guide.See({map.At(500, 0), EAST, 0}, false);
+    EXPECT_TRUE(guide.HasArrived());
+    EXPECT_EQ(guide.routes, 1);
+  }
+}
+
 TEST(GuidanceInTheDemonstration, SpeaksTheArrivalOfEveryLapAlsoWhenItComesJustAfterATurn) {
   MapSketch sketch;
   sketch.Street({{0, 0}, {400, 0}, {800, 0}});

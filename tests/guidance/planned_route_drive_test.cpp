@@ -349,6 +349,28 @@ TEST(DemonstratedRoutes, SetOutAlongTheirRoadFromADepartureAUnitShortOfAShapePoi
   EXPECT_EQ(document->GetRoute(), route);
 }
 
+// A car route of andorra that sets out 7 m beyond its arrival, on the arrival's road, and drives
+// away from it round a road that ends at its own start: the route's first and last elements are
+// that road.
+TEST(RealDrives, FollowARoundTripThatSetsOutJustBeyondItsArrival) {
+  SKIP_WITHOUT_TEST_DATA();
+  const TestMap map = TestMap::Real("andorra");
+  const OpenDocument document(map);
+  GetPreferences() = {};
+  CurrentRouteSettings()->routeOptions.vehicle = VEHICLE_CAR;
+  const ObjectRef<CRouteResult> route = document.PlanRoute({270256, 159719}, {258219, 149740});
+  ASSERT_TRUE(route);
+  ASSERT_EQ(route->elements[0].segment, route->elements[route->elements.Count() - 1].segment);
+  ASSERT_LT(PointDistance(route->departure.GetPoint(), route->arrival.GetPoint()), 100);
+  CGuidanceEngine receiver;
+  receiver.SetDocument(document.Get(), false);
+  const Drive drive = DriveOneLap(receiver, document, route);
+  EXPECT_EQ(drive.new_routes, 1);
+  EXPECT_EQ(drive.later_routes, 0);
+  EXPECT_GE(drive.on_route, drive.fixes * 0.98);
+  EXPECT_EQ(document->GetRoute()->elements.Count(), route->elements.Count());
+}
+
 // Routes between random clicks, as a user plans them, by car and every fourth also on foot. The
 // arrival is clicked within a few kilometres of the departure, so that the drives stay short. The
 // sanitized build drives fewer of them, in the same ways.

@@ -50,20 +50,21 @@ std::optional<GuideFlags> CGuidanceEngine::Update(Point position, double heading
       return FollowRoute(*road);
     }
   }
-  if (const auto flags = MatchToRoute(position, heading)) return flags;
+  if (const auto flags = MatchToRoute(position, heading, moving)) return flags;
   if (!match_.HasElement()) return std::nullopt;
   const auto road = route_matcher_.FindNearestRoutePiece(map, position, heading);
   return road ? FollowRoute(*road) : std::nullopt;
 }
 
-std::optional<GuideFlags> CGuidanceEngine::MatchToRoute(Point position, double heading) {
+std::optional<GuideFlags> CGuidanceEngine::MatchToRoute(Point position, double heading,
+                                                        bool moving) {
   const auto road = road_matcher_.FindNearestRoad(document_->GetMapDatabase(), position,
                                                   CurrentRouteOptions().IsCar(), heading,
                                                   document_->GetRoute() ? &route_index_ : nullptr);
   if (!road) return std::nullopt;
   if (const auto flags = FollowRoute(*road)) return flags;
   if (!IsOffRoute(road->location.point)) return std::nullopt;
-  return Reroute(*road);
+  return Reroute(*road, moving);
 }
 
 std::optional<GuideFlags> CGuidanceEngine::FollowRoute(const RoadMatch& road) {
@@ -96,12 +97,22 @@ bool CGuidanceEngine::IsOffRoute(Point point) const {
          PointDistance(match_.location.point, point) >= OFF_ROUTE_DISTANCE;
 }
 
-GuideFlags CGuidanceEngine::Reroute(const RoadMatch& road) {
+GuideFlags CGuidanceEngine::Reroute(const RoadMatch& road, bool moving) {
   ResnapArrival();
-  const RoadLocation from = ArrivalJustPassed(road).value_or(road.location);
+  const auto compute = [&](const RoadLocation& from, ObjectRef<CRouteResult>& route) {
+    return document_->GetRouteCalculator().ComputeFromPoint(from, document_->GetArrival(),
+                                                            CurrentRouteOptions(), route);
+  };
+  // A vehicle that moves there may as well be setting out from just beyond its arrival, as on a
+  // round trip: it has come to its arrival only if no route leads on from where it is seen.
+  const std::optional<RoadLocation> arrival = ArrivalJustPassed(road);
+  RoadLocation from = arrival && !moving ? *arrival : road.location;
   ObjectRef<CRouteResult> route;
-  const bool finished = document_->GetRouteCalculator().ComputeFromPoint(
-      from, document_->GetArrival(), CurrentRouteOptions(), route);
+  bool finished = compute(from, route);
+  if (finished && !route && arrival && moving) {
+    from = *arrival;
+    finished = compute(from, route);
+  }
   document_->SetRoute(route);
   if (!route) {
     match_ = {finished ? MATCH_NO_PATH : MATCH_NOT_ON_ROAD, GuidanceMatch::NO_ELEMENT,
@@ -116,9 +127,9 @@ GuideFlags CGuidanceEngine::Reroute(const RoadMatch& road) {
   return GUIDE_ON_ROUTE | GUIDE_STEP_CHANGED | GUIDE_REROUTED;
 }
 
-// A vehicle seen on the arrival's road a little beyond the arrival, by the rounding or the scatter
-// of its fix, has come to it: a route from where it is seen would send it round the block to come
-// back, or find no way back at all.
+// Where a vehicle seen on the arrival's road a little beyond the arrival, by the rounding or the
+// scatter of its fix, has come to: a route from where it is seen would send it round the block to
+// come back, or find no way back at all.
 std::optional<RoadLocation> CGuidanceEngine::ArrivalJustPassed(const RoadMatch& road) const {
   const NetworkPosition arrival = document_->GetArrival();
   const RoadLocation& seen = road.location;

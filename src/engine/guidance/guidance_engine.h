@@ -22,7 +22,8 @@ inline constexpr GuideFlags GUIDE_OFF_ROAD = 16;  // the user cancelled the calc
 // Follows a vehicle along the document's route, only ever forward, and keeps the next manoeuvre
 // current. When the vehicle is seen on another road, 40 m or more from where it was last on the
 // route, the engine calculates a new route from there to the document's arrival. A vehicle seen
-// on the arrival's road a little beyond the arrival, no farther than the matchers look, is there.
+// on the arrival's road a little beyond the arrival, no farther than the matchers look, is there;
+// first seen so while it moves, only if no route leads on from where it is.
 class CGuidanceEngine : public CObject {
  public:
   // A drive along the document's route, such as the demonstration, keeps the route, and leaves it
@@ -44,11 +45,11 @@ class CGuidanceEngine : public CObject {
   const ObjectRef<CRoadSheetStep>& GetNextStep() const { return next_step_; }
 
  private:
-  std::optional<GuideFlags> MatchToRoute(Point position, double heading);
+  std::optional<GuideFlags> MatchToRoute(Point position, double heading, bool moving);
   std::optional<GuideFlags> FollowRoute(const RoadMatch& road);
   std::optional<int32_t> IsOnRouteAhead(const RoadLocation& location) const;
   bool IsOffRoute(Point point) const;
-  GuideFlags Reroute(const RoadMatch& road);
+  GuideFlags Reroute(const RoadMatch& road, bool moving);
   std::optional<RoadLocation> ArrivalJustPassed(const RoadMatch& road) const;
   void ResnapArrival();
   bool AdvanceStep();
