@@ -330,6 +330,67 @@ TEST(WrongTurns, AreRoutedAgainWhateverTheReceiverSends) {
   }
 }
 
+// The route runs east along a road, round a block and east again along a road that crosses the
+// first at a small angle without a junction, as over a bridge. Fixes near the crossing lie nearer
+// to the other road: on the way out to the later one, on the way back to the earlier one. The car
+// is matched on the road that it drives at each of them, and never given a new route.
+TEST(GuidedRoutes, FollowTheRoadDrivenWhereARoadOfTheRouteCrossesIt) {
+  MapSketch sketch;
+  const int under = sketch.Road({{0, 0}, {400, 0}});
+  sketch.Road({{400, 0}, {400, 200}});
+  sketch.Road({{400, 200}, {-100, 200}});
+  sketch.Road({{-100, 200}, {-100, -30}});
+  const int over = sketch.Road({{-100, -30}, {380, 30}});
+  const TestMap map(sketch);
+  const OpenDocument document(map);
+  document->SetArrival(document.OnRoad(map.At(370, 28.75)));
+  const auto over_y = [](double x) { return -30 + 60 * (x + 100) / 480; };
+  struct Fix {
+    Point position;
+    double heading;
+    int segment;  // that the car drives, where the other road is nearer; else 0
+  };
+  std::vector<Fix> fixes;
+  const auto drive = [&](Metres from, Metres to, int segment, const auto& at) {
+    const double heading = Bearing(map.At(from.x, from.y), map.At(to.x, to.y));
+    const double length = std::hypot(to.x - from.x, to.y - from.y);
+    for (double done = 0; done < length; done += 5) {
+      const double t = done / length;
+      fixes.push_back(
+          {at(from.x + t * (to.x - from.x), from.y + t * (to.y - from.y)), heading, segment});
+    }
+  };
+  const auto on_road = [&](double x, double y) { return map.At(x, y); };
+  // From x 40 to 240 the later road is within 12 m of the earlier one, from -60 to 340 within 30.
+  drive({10, 0}, {40, 0}, 0, on_road);
+  drive({40, 0}, {240, 0}, under, [&](double x, double) { return map.At(x, 0.6 * over_y(x)); });
+  drive({240, 0}, {400, 0}, 0, on_road);
+  drive({400, 0}, {400, 200}, 0, on_road);
+  drive({400, 200}, {-100, 200}, 0, on_road);
+  drive({-100, 200}, {-100, -30}, 0, on_road);
+  drive({-100, -30}, {-60, over_y(-60)}, 0, on_road);
+  drive({-60, over_y(-60)}, {340, over_y(340)}, over,
+        [&](double x, double) { return map.At(x, 0.4 * over_y(x)); });
+  drive({340, over_y(340)}, {370, 28.75}, 0, on_road);
+
+  CGuidanceEngine engine;
+  engine.SetDocument(document.Get(), false);
+  int new_routes = 0;
+  for (size_t i = 0; i < fixes.size(); ++i) {
+    const Fix& fix = fixes[i];
+    SCOPED_TRACE(testing::Message()
+                 << "fix " << i << " at " << testing::PrintToString(fix.position));
+    const GuideFlags flags = engine.Update(fix.position, fix.heading).value_or(0);
+    if (flags & NEW_ROUTE) ++new_routes;
+    EXPECT_LE(new_routes, 1);
+    if (fix.segment != 0) {
+      EXPECT_EQ(engine.GetMatch().location.segment, fix.segment);
+    }
+  }
+  EXPECT_EQ(new_routes, 1);
+  EXPECT_LE(PointDistance(engine.GetMatch().location.point, document->GetArrival().GetPoint()), 50);
+}
+
 // A car route of north-bayreuth whose departure lies a unit short of a shape point, where the piece
 // of the route before that point is a unit long and points north, 31 degrees off its road.
 TEST(DemonstratedRoutes, SetOutAlongTheirRoadFromADepartureAUnitShortOfAShapePoint) {
@@ -369,6 +430,37 @@ TEST(RealDrives, FollowARoundTripThatSetsOutJustBeyondItsArrival) {
   EXPECT_EQ(drive.later_routes, 0);
   EXPECT_GE(drive.on_route, drive.fixes * 0.98);
   EXPECT_EQ(document->GetRoute()->elements.Count(), route->elements.Count());
+}
+
+// A car route of monaco that drives under a bridge, turns back and later crosses the bridge
+// along its route: the bridge's road is a unit nearer to some fixes below it than the road being
+// driven. Each reception drives the route from the first fix to the arrival without a new route.
+TEST(GuidedRoutes, StayOnTheirRoadWhereALaterRoadOfTheRouteCrossesIt) {
+  SKIP_WITHOUT_TEST_DATA();
+  const TestMap map = TestMap::Real("monaco");
+  const OpenDocument document(map);
+  const ObjectRef<CRouteResult> route = document.PlanRoute({13905, 35481}, {4986, 52234});
+  ASSERT_TRUE(route);
+  const std::vector<VehicleState> ticks = Lap(document, route);
+  std::mt19937 random(8);
+  for (const Reception& reception : Receptions()) {
+    for (const bool gga_first : {false, true}) {
+      SCOPED_TRACE(testing::Message()
+                   << testing::PrintToString(reception) << (gga_first ? ", GGA first" : ""));
+      CGuidanceEngine engine;
+      engine.SetDocument(document.Get(), false);
+      const Drive drive = DriveAsAReceiverSendsIt(engine, document, ticks, reception,
+                                                  StandingCourse::EMPTY, gga_first, random);
+      // As in the drives between random clicks: scatter may set the first route out from a
+      // neighbouring road, which is left again 40 m on.
+      const bool neighbour =
+          SetOutFromANeighbouringRoad(document->GetMapDatabase(), *route, drive, reception.scatter);
+      EXPECT_EQ(drive.new_routes, 1);
+      EXPECT_LE(drive.later_routes, neighbour ? 1 : 0);
+      EXPECT_LE(PointDistance(engine.GetMatch().location.point, document->GetArrival().GetPoint()),
+                50);
+    }
+  }
 }
 
 // Routes between random clicks, as a user plans them, by car and every fourth also on foot. The

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/geometry/angles.h"
+#include "engine/geometry/shape.h"
 #include "engine/preferences/preferences.h"
 #include "engine/road_sheet/road_sheet_builder.h"
 #include "engine/routing/position_entries.h"
@@ -17,6 +18,11 @@ namespace {
 constexpr int32_t OFF_ROUTE_DISTANCE = 400;
 // The road being driven, and the manoeuvre after it.
 constexpr int STEPS_AHEAD = 2;
+// How much nearer to a fix a road that the route drives later may be than the road being driven,
+// where the two cross, before the vehicle is taken for being on it: the rounding of the fix and
+// its scatter.
+constexpr int32_t CROSSING_SLACK = 30;
+constexpr double MAX_DEVIATION = PI / 6;
 
 }  // namespace
 
@@ -46,14 +52,15 @@ std::optional<GuideFlags> CGuidanceEngine::Update(Point position, double heading
   // reach it is matched as a moving vehicle is, so that a wrong turn still shows where a receiver
   // never reports motion (one that sends no RMC, or none with a course).
   if (!moving && match_.HasElement()) {
-    if (const auto road = route_matcher_.FindNearestRoutePiece(map, position, std::nullopt)) {
-      return FollowRoute(*road);
+    if (const auto road =
+            route_matcher_.FindNearestRoutePiece(map, position, std::nullopt, match_.element)) {
+      return FollowRoute(*road, position);
     }
   }
   if (const auto flags = MatchToRoute(position, heading, moving)) return flags;
   if (!match_.HasElement()) return std::nullopt;
-  const auto road = route_matcher_.FindNearestRoutePiece(map, position, heading);
-  return road ? FollowRoute(*road) : std::nullopt;
+  const auto road = route_matcher_.FindNearestRoutePiece(map, position, heading, match_.element);
+  return road ? FollowRoute(*road, position) : std::nullopt;
 }
 
 std::optional<GuideFlags> CGuidanceEngine::MatchToRoute(Point position, double heading,
@@ -62,14 +69,31 @@ std::optional<GuideFlags> CGuidanceEngine::MatchToRoute(Point position, double h
                                                   CurrentRouteOptions().IsCar(), heading,
                                                   document_->GetRoute() ? &route_index_ : nullptr);
   if (!road) return std::nullopt;
-  if (const auto flags = FollowRoute(*road)) return flags;
+  if (const auto flags = FollowRoute(*road, position)) return flags;
   if (!IsOffRoute(road->location.point)) return std::nullopt;
   return Reroute(*road, moving);
 }
 
-std::optional<GuideFlags> CGuidanceEngine::FollowRoute(const RoadMatch& road) {
+std::optional<GuideFlags> CGuidanceEngine::FollowRoute(const RoadMatch& road, Point position) {
   RoadLocation location = road.location;
+  double bearing = road.bearing;
   std::optional<int32_t> element = IsOnRouteAhead(location);
+  // A road that the route takes only after others may cross the one being driven, over a bridge
+  // or beneath it, with no junction, or run beside it: there the vehicle stays on the first road
+  // of the route from its match on that is about as near to the fix. Jumping ahead would leave it
+  // behind its match for the rest of that stretch.
+  if (element && *element > match_.element + 1 && match_.HasElement()) {
+    const int32_t found = PointDistance(position, location.point);
+    for (int32_t skipped = match_.element; skipped < *element; ++skipped) {
+      const auto own = AlongElement(skipped, position, road.bearing);
+      if (own && PointDistance(position, own->location.point) <= found + CROSSING_SLACK) {
+        location = own->location;
+        bearing = own->bearing;
+        element = skipped;
+        break;
+      }
+    }
+  }
   if (!element) {
     // The rounding of a fix, or its scatter, may show a vehicle that has come to its arrival a
     // little beyond it.
@@ -79,8 +103,32 @@ std::optional<GuideFlags> CGuidanceEngine::FollowRoute(const RoadMatch& road) {
     element = IsOnRouteAhead(location);
     if (!element) return std::nullopt;
   }
-  match_ = {MATCH_ON_ROUTE, *element, location, road.bearing};
+  match_ = {MATCH_ON_ROUTE, *element, location, bearing};
   return AdvanceStep() ? GUIDE_ON_ROUTE | GUIDE_STEP_CHANGED : GUIDE_ON_ROUTE;
+}
+
+// The point nearest to `position` of the element's road, from the match on when it is the matched
+// one, of its pieces that run along `bearing`.
+std::optional<RoadMatch> CGuidanceEngine::AlongElement(int32_t element, Point position,
+                                                       double bearing) const {
+  const int32_t segment = document_->GetRoute()->elements[element].segment;
+  const CPairArray shape = RoadAccessor(document_->GetMapDatabase()).GetSegmentPoints(segment);
+  const bool matched = element == match_.element;
+  const int first = matched ? std::max(0, match_.location.shape_index) : 0;
+  std::optional<RoadMatch> nearest;
+  for (int i = first; i + 1 < shape.Count(); ++i) {
+    const Point from =
+        matched && i == match_.location.shape_index ? match_.location.point : shape[i];
+    const Point to = shape[i + 1];
+    if (from == to || AngleBetween(Bearing(shape[i], to), bearing) > MAX_DEVIATION) continue;
+    const Point point = ProjectOntoPiece(position, from, to);
+    if (nearest &&
+        PointDistance(position, point) >= PointDistance(position, nearest->location.point)) {
+      continue;
+    }
+    nearest = RoadMatch{LocateOnShape(segment, shape, shape[i], to, point), Bearing(shape[i], to)};
+  }
+  return nearest;
 }
 
 std::optional<int32_t> CGuidanceEngine::IsOnRouteAhead(const RoadLocation& location) const {

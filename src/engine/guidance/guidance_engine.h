@@ -46,7 +46,8 @@ class CGuidanceEngine : public CObject {
 
  private:
   std::optional<GuideFlags> MatchToRoute(Point position, double heading, bool moving);
-  std::optional<GuideFlags> FollowRoute(const RoadMatch& road);
+  std::optional<GuideFlags> FollowRoute(const RoadMatch& road, Point position);
+  std::optional<RoadMatch> AlongElement(int32_t element, Point position, double bearing) const;
   std::optional<int32_t> IsOnRouteAhead(const RoadLocation& location) const;
   bool IsOffRoute(Point point) const;
   GuideFlags Reroute(const RoadMatch& road, bool moving);

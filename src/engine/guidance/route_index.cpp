@@ -85,7 +85,8 @@ std::optional<RoadLocation> CRouteIndex::NearArrival(const RoadLocation& locatio
   return std::nullopt;
 }
 
-std::optional<Point> CRouteIndex::NearestOnRoute(const DirectedPiece& piece, Point position) const {
+std::optional<Point> CRouteIndex::NearestOnRoute(const DirectedPiece& piece, Point position,
+                                                 int32_t first_element) const {
   std::optional<Point> nearest;
   const auto consider = [&](Point from, Point to) {
     const Point point = ProjectOntoPiece(position, from, to);
@@ -94,13 +95,19 @@ std::optional<Point> CRouteIndex::NearestOnRoute(const DirectedPiece& piece, Poi
     }
   };
   for (const Part& part : parts_) {
-    if (part.occurrence.segment != piece.segment) continue;
+    if (part.occurrence.segment != piece.segment || part.occurrence.element < first_element) {
+      continue;
+    }
     const std::optional<int> index = part.pieces.FindPiece(piece.from, piece.to);
     if (!index) continue;
     consider(part.start && *index == 0 ? part.start->point : piece.from,
              part.end && *index == part.pieces.PieceCount() - 1 ? part.end->point : piece.to);
   }
-  if (!OccurrencesOf(piece.segment).empty()) consider(piece.from, piece.to);
+  if (std::ranges::any_of(OccurrencesOf(piece.segment), [&](const Occurrence& whole) {
+        return whole.element >= first_element;
+      })) {
+    consider(piece.from, piece.to);
+  }
   return nearest;
 }
 

@@ -22,8 +22,10 @@ class CRouteIndex : public CObject {
   // The arrival, for a location on its road a little beyond it: no farther from it than the
   // matchers look from a fix, so that rounding and scatter cannot carry a vehicle past its arrival.
   std::optional<RoadLocation> NearArrival(const RoadLocation& location) const;
-  // The point nearest to `position` of what the route drives of the piece, if it drives any.
-  std::optional<Point> NearestOnRoute(const DirectedPiece& piece, Point position) const;
+  // The point nearest to `position` of what the route drives of the piece, if it drives any, in
+  // the elements from `first_element` on.
+  std::optional<Point> NearestOnRoute(const DirectedPiece& piece, Point position,
+                                      int32_t first_element = 0) const;
 
  private:
   struct Occurrence {

@@ -12,10 +12,13 @@ class CRouteMatcher : public CObject {
   explicit CRouteMatcher(const CRouteIndex& index) : index_(index) {}
 
   // Without a heading, for a vehicle whose course tells nothing, the route in its own direction.
+  // Only the elements from `first_element` on are searched, so that a road of the route that the
+  // vehicle has left behind, where it runs beside or across the one ahead, cannot hide it.
   std::optional<RoadMatch> FindNearestRoutePiece(const ObjectRef<CMapDatabase>& map, Point position,
-                                                 std::optional<double> heading) {
+                                                 std::optional<double> heading,
+                                                 int32_t first_element = 0) {
     return pieces_.Find(map, position, heading, [&](const DirectedPiece& piece) {
-      return index_.NearestOnRoute(piece, position);
+      return index_.NearestOnRoute(piece, position, first_element);
     });
   }
 
