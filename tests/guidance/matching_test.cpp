@@ -53,6 +53,43 @@ TEST(RoadMatcher, FindsTheNearestRoadThatCanBeDrivenOnTheHeading) {
   }
 }
 
+// A car comes west to a junction and turns south-east; a fix beyond the junction may still carry
+// the course from before the turn, on which the road straight on lies within reach.
+TEST(RoadMatcher, PlacesNoVehicleWithin10MetresOfAJunctionFromAFixOffTheRoad) {
+  MapSketch sketch;
+  const int came = sketch.Road({{200, 0}, {0, 0}});
+  const int ahead = sketch.Road({{0, 0}, {-200, 0}});
+  const int turned = sketch.Road({{0, 0}, {60, 100}});
+  const TestMap map(sketch);
+  const struct {
+    Metres at;
+    double heading;
+    int segment;  // 0 for no match
+  } cases[] = {
+      // On the road turned into, with the course before the turn or its own.
+      {{5.6, 9.4}, -90, 0},
+      {{6, 10}, -90, 0},
+      {{9, 15}, -90, 0},
+      {{6, 10}, 149, turned},
+      // Off the road ahead, beside its first 10 m or beyond them.
+      {{-9, 20}, -90, 0},
+      {{-9.9, -20}, -90, 0},
+      {{-10.1, 20}, -90, ahead},
+      {{-12, 25}, -90, ahead},
+      {{-11, 0}, -90, ahead},
+      // Off the road come along, short of the junction.
+      {{9, 20}, -90, 0},
+      {{11, 20}, -90, came},
+  };
+  CRoadMatcher matcher;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y << " heading " << c.heading);
+    const auto match =
+        matcher.FindNearestRoad(map.Database(), map.At(c.at.x, c.at.y), true, ToRadians(c.heading));
+    EXPECT_EQ(match ? match->location.segment : 0, c.segment);
+  }
+}
+
 TEST(RoadMatcher, TakesForACarTheRoadsOfItsRouteInTheDirectionOfTheRoute) {
   MapSketch sketch;
   const int one_way = sketch.Road({{0, 0}, {150, 0}}, {.travel = Travel::FORWARD});

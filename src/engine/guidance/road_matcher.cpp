@@ -23,7 +23,11 @@ std::optional<RoadMatch> CRoadMatcher::FindNearestRoad(const ObjectRef<CMapDatab
     }
     return ProjectOntoPiece(position, piece.from, piece.to);
   };
-  return pieces_.Find(map, position, heading, place);
+  const std::optional<RoadMatch> match = pieces_.Find(map, position, heading, place);
+  // A fix off its road may lie farther than that from the road's end where it places the vehicle,
+  // which may have turned off there onto a road that its course, a moment old, does not show yet.
+  if (match && IsNearJunction(*map, match->location.point)) return std::nullopt;
+  return match;
 }
 
 bool CRoadMatcher::IsNearJunction(const CMapDatabase& map, Point position) {
