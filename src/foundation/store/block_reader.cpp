@@ -27,9 +27,12 @@ bool ReadTable(CStream& container, const CPagedArray<T>& table) {
 bool CBlockReader::Load(const ObjectRef<CStream>& container) {
   container_ = container;
   position_ = 0;
-  if (!LoadHeader() || !LoadTables()) return false;
+  return LoadHeader() && LoadTables();
+}
+
+void CBlockReader::Open(const ObjectRef<CStream>& container) {
+  CheckData(Load(container));
   read_buffer_ = SharedBuffer<uint8_t>(READ_BUFFER_SIZE);
-  return true;
 }
 
 bool CBlockReader::LoadHeader() {

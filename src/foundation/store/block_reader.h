@@ -15,13 +15,13 @@ namespace tarnwick {
 // raises FATAL_DATA_CORRUPT when it is opened, a block that does not decode when it is read.
 class CBlockReader final : public CStream {
  public:
-  // Reads the header and the tables, and decodes no block. False, and the reader is not to be
-  // used, when the container is damaged: its header is not that of a block container, or its
-  // header, its tables or its stored blocks do not all lie inside the container, or it is shorter
-  // than the writer recorded or was never finished.
+  // Reads the header and the tables, and decodes no block: enough to tell whether the container
+  // is sound, not yet to read from it. False when the container is damaged: its header is not that
+  // of a block container, or its header, its tables or its stored blocks do not all lie inside the
+  // container, or it is shorter than the writer recorded or was never finished.
   bool Load(const ObjectRef<CStream>& container);
-  // Raises FATAL_DATA_CORRUPT where Load fails.
-  void Open(const ObjectRef<CStream>& container) { CheckData(Load(container)); }
+  // Loads the container for reading. Raises FATAL_DATA_CORRUPT where Load fails.
+  void Open(const ObjectRef<CStream>& container);
 
   const BlockContainerHeader& Header() const { return header_; }
   // Where a stored block starts in the container; for the block count, where the last one ends.
