@@ -740,6 +740,15 @@ TEST_F(Program, AReceiverOnASerialLineIsShownAndADetourIsRerouted) {
   for (const char* text : {"File", "GPS Parameters...", "Deactivated", "Activated", "Test"}) {
     program.Click(text);
   }
+  // Until the program has the line, what is sent goes nowhere, or to whoever has it instead.
+  ASSERT_TRUE(Eventually([&] { return line.IsClaimedBy(program.process->Id()); }))
+      << "The program never took its line. " << [&] {
+           const std::optional<pid_t> other = line.Claimant();
+           if (!other) return std::string("Nobody did.");
+           std::string name = ReadFileText("/proc/" + std::to_string(*other) + "/comm");
+           if (name.ends_with('\n')) name.pop_back();
+           return "Process " + std::to_string(*other) + " (" + name + ") did.";
+         }();
   EXPECT_TRUE(drive_until({100, 0}, shows("37 Km/h")));
   program.Click("OK");
   EXPECT_TRUE(drive_until({100, 0}, shows("GPS: 9")));
