@@ -719,13 +719,26 @@ TEST_F(Program, WithoutADisplayItFailsWithAMessage) {
 
 TEST_F(Program, AReceiverOnASerialLineIsShownAndADetourIsRerouted) {
   PseudoTerminal line;
-  const auto drive_until = [&](Metres place, const std::function<bool()>& done) {
+  // Who has the line, as a failure tells it.
+  const auto holder = [&] {
+    const std::optional<pid_t> claimant = line.Claimant();
+    if (!claimant) return std::string("Nobody has the line.");
+    if (*claimant == program.process->Id()) return std::string("The program has the line.");
+    std::string name = ReadFileText("/proc/" + std::to_string(*claimant) + "/comm");
+    if (name.ends_with('\n')) name.pop_back();
+    return "Process " + std::to_string(*claimant) + " (" + name + ") has the line.";
+  };
+  const auto drive_until = [&](Metres place,
+                               const std::function<bool()>& done) -> testing::AssertionResult {
     const GeoPoint degrees = map.Projection().MapToDegrees(At(place));
-    return Eventually([&] {
-      line.Send(NmeaLine("GPGGA,,,,,,0,09,") +
-                RmcLine(degrees.longitude, degrees.latitude, 20, 90));
-      return done();
-    });
+    if (Eventually([&] {
+          line.Send(NmeaLine("GPGGA,,,,,,0,09,") +
+                    RmcLine(degrees.longitude, degrees.latitude, 20, 90));
+          return done();
+        })) {
+      return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "Sentences were sent all along. " << holder();
   };
   const auto shows = [&](const char* text) {
     return [this, text] { return program.FindText(text).has_value(); };
@@ -742,13 +755,7 @@ TEST_F(Program, AReceiverOnASerialLineIsShownAndADetourIsRerouted) {
   }
   // Until the program has the line, what is sent goes nowhere, or to whoever has it instead.
   ASSERT_TRUE(Eventually([&] { return line.IsClaimedBy(program.process->Id()); }))
-      << "The program never took its line. " << [&] {
-           const std::optional<pid_t> other = line.Claimant();
-           if (!other) return std::string("Nobody did.");
-           std::string name = ReadFileText("/proc/" + std::to_string(*other) + "/comm");
-           if (name.ends_with('\n')) name.pop_back();
-           return "Process " + std::to_string(*other) + " (" + name + ") did.";
-         }();
+      << "The program never took its line. " << holder();
   EXPECT_TRUE(drive_until({100, 0}, shows("37 Km/h")));
   program.Click("OK");
   EXPECT_TRUE(drive_until({100, 0}, shows("GPS: 9")));
