@@ -731,14 +731,18 @@ TEST_F(Program, AReceiverOnASerialLineIsShownAndADetourIsRerouted) {
   const auto drive_until = [&](Metres place,
                                const std::function<bool()>& done) -> testing::AssertionResult {
     const GeoPoint degrees = map.Projection().MapToDegrees(At(place));
+    // The program closes the line after ten seconds without a sentence and opens it again, and
+    // another process may take it in between: the line then moves on for the program to find.
     if (Eventually([&] {
+          if (!line.IsClaimedBy(program.process->Id())) return false;
           line.Send(NmeaLine("GPGGA,,,,,,0,09,") +
                     RmcLine(degrees.longitude, degrees.latitude, 20, 90));
           return done();
         })) {
       return testing::AssertionSuccess();
     }
-    return testing::AssertionFailure() << "Sentences were sent all along. " << holder();
+    return testing::AssertionFailure()
+           << "Sentences were sent while the program had the line. " << holder();
   };
   const auto shows = [&](const char* text) {
     return [this, text] { return program.FindText(text).has_value(); };
