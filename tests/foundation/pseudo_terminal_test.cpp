@@ -51,6 +51,8 @@ TEST(PseudoTerminal, MovesToAFreshTerminalWhenAnotherClaimsItAndTellsALostDescri
   EXPECT_EQ(Receive(port, 6), "$GPRMC");
   Collector nothing;
   EXPECT_FALSE(stale.ReadAvailable(nothing));
+  // The stale reader's terminal stays, so that its number is not handed out again for it to take.
+  EXPECT_TRUE(std::filesystem::exists(first));
 
   const int elsewhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
   dup2(elsewhere, line.Handle());
