@@ -719,13 +719,30 @@ TEST_F(Program, WithoutADisplayItFailsWithAMessage) {
 
 TEST_F(Program, AReceiverOnASerialLineIsShownAndADetourIsRerouted) {
   PseudoTerminal line;
-  const auto drive_until = [&](Metres place, const std::function<bool()>& done) {
+  // Who has the line, as a failure tells it.
+  const auto holder = [&] {
+    const std::optional<pid_t> claimant = line.Claimant();
+    if (!claimant) return std::string("Nobody has the line.");
+    if (*claimant == program.process->Id()) return std::string("The program has the line.");
+    std::string name = ReadFileText("/proc/" + std::to_string(*claimant) + "/comm");
+    if (name.ends_with('\n')) name.pop_back();
+    return "Process " + std::to_string(*claimant) + " (" + name + ") has the line.";
+  };
+  const auto drive_until = [&](Metres place,
+                               const std::function<bool()>& done) -> testing::AssertionResult {
     const GeoPoint degrees = map.Projection().MapToDegrees(At(place));
-    return Eventually([&] {
-      line.Send(NmeaLine("GPGGA,,,,,,0,09,") +
-                RmcLine(degrees.longitude, degrees.latitude, 20, 90));
-      return done();
-    });
+    // The program closes the line after ten seconds without a sentence and opens it again, and
+    // another process may take it in between: the line then moves on for the program to find.
+    if (Eventually([&] {
+          if (!line.IsClaimedBy(program.process->Id())) return false;
+          line.Send(NmeaLine("GPGGA,,,,,,0,09,") +
+                    RmcLine(degrees.longitude, degrees.latitude, 20, 90));
+          return done();
+        })) {
+      return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << "Sentences were sent while the program had the line. " << holder();
   };
   const auto shows = [&](const char* text) {
     return [this, text] { return program.FindText(text).has_value(); };
@@ -740,6 +757,9 @@ TEST_F(Program, AReceiverOnASerialLineIsShownAndADetourIsRerouted) {
   for (const char* text : {"File", "GPS Parameters...", "Deactivated", "Activated", "Test"}) {
     program.Click(text);
   }
+  // Until the program has the line, what is sent goes nowhere, or to whoever has it instead.
+  ASSERT_TRUE(Eventually([&] { return line.IsClaimedBy(program.process->Id()); }))
+      << "The program never took its line. " << holder();
   EXPECT_TRUE(drive_until({100, 0}, shows("37 Km/h")));
   program.Click("OK");
   EXPECT_TRUE(drive_until({100, 0}, shows("GPS: 9")));

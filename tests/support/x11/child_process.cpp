@@ -47,9 +47,12 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
 ChildProcess::ChildProcess(const std::function<void()>& body, const Environment& environment) {
   const int output = open(folder_.Native("output").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
   std::fflush(nullptr);
+  const pid_t parent = getpid();
   id_ = fork();
   if (id_ == 0) {
+    // A test program that ended before this took effect would leave the process running for ever.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(NOT_STARTED_STATUS);
     dup2(output, STDOUT_FILENO);
     dup2(output, STDERR_FILENO);
     std::setvbuf(stdout, nullptr, _IONBF, 0);

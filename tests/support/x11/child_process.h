@@ -36,6 +36,7 @@ class ChildProcess {
   // For EXPECT_TRUE: waits for the text to be printed after what the previous call found.
   testing::AssertionResult WaitForOutput(const std::string& text);
 
+  pid_t Id() const { return id_; }
   void Signal(int signal) const;
   bool IsRunning();
   // The exit status, or 128 plus the signal that killed it; nothing when it does not end.

@@ -2,7 +2,9 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -53,20 +55,60 @@ void AddKeysForCodePage(Display* connection) {
   XSync(connection, False);
 }
 
+constexpr const char* COOKIE_KIND = "MIT-MAGIC-COOKIE-1";
+
 }  // namespace
 
+std::string XDisplay::RandomCookie() {
+  constexpr int SIZE = 16;
+  std::random_device random;
+  std::string cookie;
+  for (int i = 0; i < SIZE; ++i) cookie += static_cast<char>(random() & 0xFF);
+  return cookie;
+}
+
+std::string XDisplay::Authority() const { return folder_.Native("authority"); }
+
+// The file's record for any display: its family, address, number, kind and data, each but the
+// family behind its length, in two bytes with the high one first.
+std::string XDisplay::AuthorityRecord() const {
+  constexpr uint16_t ANY_FAMILY = 0xFFFF;
+  std::string record;
+  const auto put_number = [&](size_t value) {
+    record += static_cast<char>(value >> 8);
+    record += static_cast<char>(value & 0xFF);
+  };
+  const auto put_text = [&](std::string_view text) {
+    put_number(text.size());
+    record += text;
+  };
+  put_number(ANY_FAMILY);
+  put_text("");
+  put_text("");
+  put_text(COOKIE_KIND);
+  put_text(cookie_);
+  return record;
+}
+
 XDisplay::XDisplay(WindowManager manager, int width, int height) {
+  WriteFileText(Authority(), AuthorityRecord());
   // Only on the abstract socket, so that the server leaves no socket folder in /tmp.
   server_ = std::make_unique<ChildProcess>(
       std::vector<std::string>{"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp",
-                               "-nolisten", "unix", "-r", "-screen", "0",
+                               "-nolisten", "unix", "-auth", Authority(), "-r", "-screen", "0",
                                Text(width) + "x" + Text(height) + "x24"},
       ChildProcess::Environment{});
   Eventually([&] {
     name_ = AnnouncedDisplay(server_->Output());
     return !name_.empty() || !server_->IsRunning();
   });
-  if (!name_.empty()) connection_ = XOpenDisplay(name_.c_str());
+  if (!name_.empty()) {
+    XSetAuthorization(const_cast<char*>(COOKIE_KIND), std::strlen(COOKIE_KIND), cookie_.data(),
+                      static_cast<int>(cookie_.size()));
+    connection_ = XOpenDisplay(name_.c_str());
+    // The copies of this program that run functions on other displays find theirs in the file.
+    XSetAuthorization(nullptr, 0, nullptr, 0);
+  }
   if (!connection_) throw std::runtime_error("Xvfb did not start: " + server_->Output());
   // A window may vanish between two questions about it.
   XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
@@ -113,6 +155,7 @@ ChildProcess::Environment XDisplay::OnThisDisplay(ChildProcess::Environment envi
   // What programs keep there for the session, such as Tarnwick's lock, goes with the display.
   environment.emplace("XDG_RUNTIME_DIR", folder_.Native());
   environment.insert({{"DISPLAY", name_},
+                      {"XAUTHORITY", Authority()},
                       {"WAYLAND_DISPLAY", ""},
                       {"XMODIFIERS", ""},
                       {"SDL_VIDEODRIVER", "x11"},

@@ -90,6 +90,11 @@ class XDisplay {
 
  private:
   ChildProcess::Environment OnThisDisplay(ChildProcess::Environment environment) const;
+  // The file that holds the cookie: a display of the test's own is not there for whichever other
+  // program happens to name its number, which the server takes over from the last to have ended.
+  std::string Authority() const;
+  std::string AuthorityRecord() const;
+  static std::string RandomCookie();
   // Runs a program to its end and returns its output.
   std::string Run(const std::vector<std::string>& arguments) const;
   Rect BoundsOf(unsigned long window) const;
@@ -98,6 +103,7 @@ class XDisplay {
   ObjectRef<CCanvas> Capture(const Rect& area) const;
 
   TempFolder folder_;
+  std::string cookie_ = RandomCookie();
   std::unique_ptr<ChildProcess> server_;
   std::unique_ptr<ChildProcess> manager_;
   std::unique_ptr<ChildProcess> clipboard_owner_;
