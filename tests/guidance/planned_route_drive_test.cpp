@@ -42,9 +42,14 @@ struct Drive {
   int on_route = 0;  // matched on the route ahead
   int new_routes = 0;
   int later_routes = 0;  // after the first fix on the route
-  // Where the first new route set out from, and where the vehicle then was.
-  std::optional<RoadLocation> first_route_from;
-  Point vehicle_at_first_route;
+  // Where the routes asked for before the first fix on the route set out from, and where the
+  // vehicle then was.
+  struct Request {
+    RoadLocation from;
+    Point vehicle;
+    bool found = false;  // else there was no path from there
+  };
+  std::vector<Request> first_requests;
 
   Drive& operator+=(const Drive& other) {
     fixes += other.fixes;
@@ -235,26 +240,26 @@ Drive DriveAsAReceiverSendsIt(CGuidanceEngine& engine, const OpenDocument& docum
     ++drive.fixes;
     if (flags & GUIDE_ON_ROUTE) ++drive.on_route;
     if (flags & NEW_ROUTE) ++(followed ? drive.later_routes : drive.new_routes);
-    if ((flags & NEW_ROUTE) && !drive.first_route_from) {
-      drive.first_route_from = engine.GetMatch().location;
-      drive.vehicle_at_first_route = ticks[tick].position;
+    if ((flags & NEW_ROUTE) && !followed) {
+      drive.first_requests.push_back(
+          {engine.GetMatch().location, ticks[tick].position, (flags & GUIDE_REROUTED) != 0});
     }
   }
   return drive;
 }
 
-// Whether the first route set out from a road other than the one that the vehicle was on, which
-// the scatter of its fix brought nearer than its own: the road matcher takes the nearest road
-// within the heading, and the vehicle is then routed again once it is 40 m from its last match.
-bool SetOutFromANeighbouringRoad(const ObjectRef<CMapDatabase>& map, const CRouteResult& driven,
-                                 const Drive& drive, int32_t scatter) {
-  if (!drive.first_route_from || scatter == 0) return false;
-  const Point vehicle = drive.vehicle_at_first_route;
+// Whether a route was asked for from a road other than the one that the vehicle was on, which the
+// scatter of its fix brought nearer than its own: the road matcher takes the nearest road within
+// the heading.
+bool FromANeighbouringRoad(const ObjectRef<CMapDatabase>& map, const CRouteResult& driven,
+                           const Drive::Request& request, int32_t scatter) {
+  if (scatter == 0) return false;
+  const Point vehicle = request.vehicle;
   // The fix lies within the scatter of the vehicle, and the road taken nearer to the fix.
   const double within = 2 * std::sqrt(2.0) * scatter + 2;
-  if (PointDistance(vehicle, drive.first_route_from->point) > within) return false;
+  if (PointDistance(vehicle, request.from.point) > within) return false;
   for (const RouteElement& element : driven.elements) {
-    if (std::abs(element.segment) != std::abs(drive.first_route_from->segment)) continue;
+    if (std::abs(element.segment) != std::abs(request.from.segment)) continue;
     const CPairArray shape = RoadAccessor(map).GetSegmentPoints(element.segment);
     for (int i = 0; i + 1 < shape.Count(); ++i) {
       if (PointDistance(vehicle, ProjectOntoPiece(vehicle, shape[i], shape[i + 1])) <= 2) {
@@ -263,6 +268,14 @@ bool SetOutFromANeighbouringRoad(const ObjectRef<CMapDatabase>& map, const CRout
     }
   }
   return true;
+}
+
+// Whether the first route set out from a neighbouring road: the vehicle is then routed again once
+// it is 40 m from its last match.
+bool SetOutFromANeighbouringRoad(const ObjectRef<CMapDatabase>& map, const CRouteResult& driven,
+                                 const Drive& drive, int32_t scatter) {
+  const auto found = std::ranges::find_if(drive.first_requests, &Drive::Request::found);
+  return found != drive.first_requests.end() && FromANeighbouringRoad(map, driven, *found, scatter);
 }
 
 // The nearest that any road of the route comes to the point.
@@ -459,6 +472,57 @@ TEST(GuidedRoutes, StayOnTheirRoadWhereALaterRoadOfTheRouteCrossesIt) {
       EXPECT_LE(drive.later_routes, neighbour ? 1 : 0);
       EXPECT_LE(PointDistance(engine.GetMatch().location.point, document->GetArrival().GetPoint()),
                 50);
+    }
+  }
+}
+
+// A car that stands where navigation begins, its receiver having told no course yet: its course
+// is 0, north, which another road nearby fits, one that no car leaves, over a bridge across the
+// road on which the car stands or beside it. Its first route sets out from the road on which it
+// stands.
+TEST(GuidedRoutes, SetOutFromTheRoadOnWhichTheCarStandsBeforeItHasACourse) {
+  struct Island {
+    Metres from;  // from where the car stands
+    Metres to;
+  };
+  const Island islands[] = {{{20, -300}, {20, 300}},
+                            {{-20, 300}, {-20, -300}},
+                            {{12, -300}, {25, 300}},
+                            {{-28, -300}, {-28, 300}},
+                            {{15, -300}, {15, -25}}};
+  for (const Island& island : islands) {
+    for (const double stands : {120.0, 150.0, 180.0}) {
+      MapSketch sketch;
+      const int street = sketch.Road({{0, 0}, {400, 0}});
+      sketch.Road({{stands + island.from.x, island.from.y}, {stands + island.to.x, island.to.y}});
+      const TestMap map(sketch);
+      const OpenDocument document(map);
+      document->SetArrival(document.OnRoad(map.At(380, 0)));
+      const std::vector<VehicleState> ticks(STANDING_TICKS, {map.At(stands, 0), 0, 0});
+      std::mt19937 random(5);
+      for (const int32_t scatter : {0, 30}) {
+        for (const StandingCourse standing :
+             {StandingCourse::EMPTY, StandingCourse::LAST, StandingCourse::ZERO}) {
+          for (const bool gga_first : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "island from " << island.from.x << ", " << island.from.y
+                         << ", standing at " << stands << " m, scatter " << scatter
+                         << ", standing course " << static_cast<int>(standing)
+                         << (gga_first ? ", GGA first" : ""));
+            CGuidanceEngine engine;
+            engine.SetDocument(document.Get(), false);
+            const Drive drive = DriveAsAReceiverSendsIt(engine, document, ticks, {scatter},
+                                                        standing, gga_first, random);
+            EXPECT_EQ(drive.first_requests.size(), 1u);
+            for (const Drive::Request& request : drive.first_requests) {
+              EXPECT_TRUE(request.found);
+              EXPECT_EQ(std::abs(request.from.segment), map.Segment(street));
+            }
+            EXPECT_EQ(drive.later_routes, 0);
+            EXPECT_EQ(engine.GetMatch().state, MATCH_ON_ROUTE);
+          }
+        }
+      }
     }
   }
 }

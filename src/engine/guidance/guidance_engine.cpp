@@ -57,13 +57,21 @@ std::optional<GuideFlags> CGuidanceEngine::Update(Point position, double heading
       return FollowRoute(*road, position);
     }
   }
-  if (const auto flags = MatchToRoute(position, heading, moving)) return flags;
+  // Before a standing vehicle has a place on a route, its course, which may be none that the
+  // receiver told (0), does not choose the road that its route sets out from either: the nearest
+  // road is taken, in either direction in which the vehicle may drive it.
+  const bool course_tells = moving || match_.HasElement();
+  if (const auto flags =
+          MatchToRoute(position, course_tells ? std::optional(heading) : std::nullopt, moving)) {
+    return flags;
+  }
   if (!match_.HasElement()) return std::nullopt;
   const auto road = route_matcher_.FindNearestRoutePiece(map, position, heading, match_.element);
   return road ? FollowRoute(*road, position) : std::nullopt;
 }
 
-std::optional<GuideFlags> CGuidanceEngine::MatchToRoute(Point position, double heading,
+std::optional<GuideFlags> CGuidanceEngine::MatchToRoute(Point position,
+                                                        std::optional<double> heading,
                                                         bool moving) {
   const auto road = road_matcher_.FindNearestRoad(document_->GetMapDatabase(), position,
                                                   CurrentRouteOptions().IsCar(), heading,

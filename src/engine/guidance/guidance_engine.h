@@ -37,7 +37,8 @@ class CGuidanceEngine : public CObject {
   // match and step stay. A calculation runs event handlers, which must not call the engine.
   // A vehicle that is not moving keeps the course on which it last moved, which after a lost fix
   // may be that of another road: while it stands within reach of the matchers of its route it is
-  // only followed along its route, whatever its course, and never sent on a new one.
+  // only followed along its route, whatever its course, and never sent on a new one; before it has
+  // a route, its course does not choose the road that the route sets out from.
   std::optional<GuideFlags> Update(Point position, double heading, bool moving = true);
 
   const GuidanceMatch& GetMatch() const { return match_; }
@@ -45,7 +46,8 @@ class CGuidanceEngine : public CObject {
   const ObjectRef<CRoadSheetStep>& GetNextStep() const { return next_step_; }
 
  private:
-  std::optional<GuideFlags> MatchToRoute(Point position, double heading, bool moving);
+  std::optional<GuideFlags> MatchToRoute(Point position, std::optional<double> heading,
+                                         bool moving);
   std::optional<GuideFlags> FollowRoute(const RoadMatch& road, Point position);
   std::optional<RoadMatch> AlongElement(int32_t element, Point position, double bearing) const;
   std::optional<int32_t> IsOnRouteAhead(const RoadLocation& location) const;
