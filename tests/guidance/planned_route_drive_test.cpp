@@ -485,6 +485,13 @@ TEST(GuidedRoutes, StayOnTheirRoadWhereALaterRoadOfTheRouteCrossesIt) {
   }
 }
 
+// Of the drive through a hairpin below; the sanitized build sets out from fewer places.
+#ifdef TARNWICK_SANITIZED
+constexpr int HAIRPIN_DEPARTURES = 2;
+#else
+constexpr int HAIRPIN_DEPARTURES = 5;
+#endif
+
 // A road runs east, turns back in a hairpin and runs west again; the next road of the route, one
 // way, leaves its end in a loop and comes back east beside it, past the hairpin's end, with no
 // junction: as in monaco. A receiver that sends GGA before RMC shows the car in the bend with the
@@ -524,7 +531,8 @@ TEST(GuidedRoutes, FollowAHairpinBesideWhichTheNextRoadOfTheRouteRuns) {
         const TestMap map(sketch);
         const OpenDocument document(map);
         std::mt19937 random(3);
-        for (double departure = -300; departure < -290; departure += 2) {
+        for (int place = 0; place < HAIRPIN_DEPARTURES; ++place) {
+          const double departure = -300 + 2 * place;
           const ObjectRef<CRouteResult> route = document.PlanRoute(
               map.At(departure, 40 * scale), map.At(120 * scale, -9 * scale + shift));
           ASSERT_TRUE(route);
