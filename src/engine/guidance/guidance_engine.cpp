@@ -57,20 +57,29 @@ std::optional<GuideFlags> CGuidanceEngine::Update(Point position, double heading
       return FollowRoute(*road, position);
     }
   }
-  if (const auto flags = MatchToRoute(position, heading, moving)) return flags;
+  // Before a standing vehicle has a place on a route, its course, which may be none that the
+  // receiver told (0), does not choose the road that its route sets out from either: the nearest
+  // road is taken, in either direction in which the vehicle may drive it.
+  const bool course_tells = moving || match_.HasElement();
+  if (const auto flags =
+          MatchToRoute(position, course_tells ? std::optional(heading) : std::nullopt, moving)) {
+    return flags;
+  }
   if (!match_.HasElement()) return std::nullopt;
   const auto road = route_matcher_.FindNearestRoutePiece(map, position, heading, match_.element);
   return road ? FollowRoute(*road, position) : std::nullopt;
 }
 
-std::optional<GuideFlags> CGuidanceEngine::MatchToRoute(Point position, double heading,
+std::optional<GuideFlags> CGuidanceEngine::MatchToRoute(Point position,
+                                                        std::optional<double> heading,
                                                         bool moving) {
   const auto road = road_matcher_.FindNearestRoad(document_->GetMapDatabase(), position,
                                                   CurrentRouteOptions().IsCar(), heading,
                                                   document_->GetRoute() ? &route_index_ : nullptr);
   if (!road) return std::nullopt;
   if (const auto flags = FollowRoute(*road, position)) return flags;
-  if (!IsOffRoute(road->location.point)) return std::nullopt;
+  // Seen on its route ahead but not taken to be there, it has not left its route either.
+  if (IsOnRouteAhead(road->location) || !IsOffRoute(road->location.point)) return std::nullopt;
   return Reroute(*road, moving);
 }
 
@@ -94,6 +103,21 @@ std::optional<GuideFlags> CGuidanceEngine::FollowRoute(const RoadMatch& road, Po
       }
     }
   }
+  // A later road of the route may also run beside the one being driven where that turns back, as
+  // in a hairpin, and the course of a moment ago, or none, may fit it better. While a road between,
+  // from the match on, is about as near to the fix in whichever direction, and farther back along
+  // the route than the matchers reach, the vehicle is not carried on: it would be left behind its
+  // match for the rest of that road.
+  if (element && *element > match_.element && match_.HasElement()) {
+    const int32_t found = PointDistance(position, location.point);
+    for (int32_t skipped = match_.element; skipped < *element; ++skipped) {
+      const auto own = AlongElement(skipped, position, std::nullopt);
+      if (own && PointDistance(position, own->location.point) <= found + CROSSING_SLACK &&
+          RouteBetween(skipped, own->location, *element, location) > MATCH_RADIUS) {
+        return std::nullopt;
+      }
+    }
+  }
   if (!element) {
     // The rounding of a fix, or its scatter, may show a vehicle that has come to its arrival a
     // little beyond it.
@@ -108,9 +132,9 @@ std::optional<GuideFlags> CGuidanceEngine::FollowRoute(const RoadMatch& road, Po
 }
 
 // The point nearest to `position` of the element's road, from the match on when it is the matched
-// one, of its pieces that run along `bearing`.
+// one, of its pieces that run along `bearing`, or of all without one.
 std::optional<RoadMatch> CGuidanceEngine::AlongElement(int32_t element, Point position,
-                                                       double bearing) const {
+                                                       std::optional<double> bearing) const {
   const int32_t segment = document_->GetRoute()->elements[element].segment;
   const CPairArray shape = RoadAccessor(document_->GetMapDatabase()).GetSegmentPoints(segment);
   const bool matched = element == match_.element;
@@ -120,7 +144,9 @@ std::optional<RoadMatch> CGuidanceEngine::AlongElement(int32_t element, Point po
     const Point from =
         matched && i == match_.location.shape_index ? match_.location.point : shape[i];
     const Point to = shape[i + 1];
-    if (from == to || AngleBetween(Bearing(shape[i], to), bearing) > MAX_DEVIATION) continue;
+    if (from == to || (bearing && AngleBetween(Bearing(shape[i], to), *bearing) > MAX_DEVIATION)) {
+      continue;
+    }
     const Point point = ProjectOntoPiece(position, from, to);
     if (nearest &&
         PointDistance(position, point) >= PointDistance(position, nearest->location.point)) {
@@ -129,6 +155,15 @@ std::optional<RoadMatch> CGuidanceEngine::AlongElement(int32_t element, Point po
     nearest = RoadMatch{LocateOnShape(segment, shape, shape[i], to, point), Bearing(shape[i], to)};
   }
   return nearest;
+}
+
+// How far the route leads from a location on one element to one on a later element, in map units.
+int32_t CGuidanceEngine::RouteBetween(int32_t from_element, const RoadLocation& from,
+                                      int32_t to_element, const RoadLocation& to) const {
+  const CRouteResult& route = *document_->GetRoute();
+  const CPairArray shape = RoadAccessor(document_->GetMapDatabase()).GetSegmentPoints(from.segment);
+  return ShapeLength(shape) - from.distance + route.elements[from_element + 1].distance -
+         route.elements[to_element].distance + to.distance;
 }
 
 std::optional<int32_t> CGuidanceEngine::IsOnRouteAhead(const RoadLocation& location) const {
