@@ -393,6 +393,43 @@ TEST(TheArrivalsRoad, DrivenAgainstItsOwnDirectionEndsAtTheArrival) {
   }
 }
 
+// A route that drives a street out to a loop at its end and comes back along it, to an arrival
+// behind its departure. The street is drawn from east to west, and the car drives it out eastward.
+// Its fix is lost on the way out: it is seen where it was last seen, not moving, and so without a
+// course, while it drives on. It is on the way out, and is never routed again.
+TEST(ARouteOutAndBack, KeepsAVehicleSeenWithoutACourseOnTheWayOut) {
+  MapSketch sketch;
+  sketch.Road({{300, 0}, {0, 0}});
+  sketch.Road({{300, 0}, {300, -100}, {400, -100}, {400, 0}, {300, 0}});
+  const TestMap map(sketch);
+  const OpenDocument document(map);
+  document->SetArrival(document.OnRoad(map.At(30, 0)));
+  const Point arrival = document->GetArrival().GetPoint();
+  for (const int lost_at : {2, 5, 10, 15, 20}) {
+    for (const int lost_for : {1, 4, 10, 20}) {
+      SCOPED_TRACE(testing::Message() << "lost at tick " << lost_at << " for " << lost_for);
+      Guide guide(document);
+      ASSERT_TRUE(guide.See({map.At(50, 0), EAST, 100}).value_or(0) & GUIDE_REROUTED);
+      CRouteSimulator simulator;
+      simulator.SetRoute(document->GetMapDatabase(), document->GetRoute());
+      std::optional<VehicleState> last_seen;
+      for (int tick = 1; simulator.GetLap() == 0; ++tick) {
+        const VehicleState vehicle = simulator.Advance(TICK_MS);
+        if (tick < lost_at || tick >= lost_at + lost_for) {
+          last_seen = vehicle;
+          guide.See(vehicle);
+          continue;
+        }
+        guide.See({last_seen->position, last_seen->course, 0}, false);
+        EXPECT_EQ(guide.engine.GetMatch().element, 0);
+      }
+      guide.See({arrival, 0, 0}, false);
+      EXPECT_TRUE(guide.HasArrived());
+      EXPECT_EQ(guide.routes, 1);
+    }
+  }
+}
+
 TEST(GuidanceInTheDemonstration, SpeaksTheArrivalOfEveryLapAlsoWhenItComesJustAfterATurn) {
   MapSketch sketch;
   sketch.Street({{0, 0}, {400, 0}, {800, 0}});
