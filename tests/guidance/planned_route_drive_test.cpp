@@ -58,6 +58,11 @@ struct Drive {
     later_routes += other.later_routes;
     return *this;
   }
+
+  // Where the first route asked for after a loss of the fix, before the vehicle was seen on its
+  // route again, set out from, and where the vehicle then was.
+  std::optional<RoadLocation> route_after_loss_from;
+  Point vehicle_at_route_after_loss;
 };
 
 // One lap of the route, from its departure to its arrival, a fix every tick as the navigation
@@ -214,6 +219,10 @@ Drive DriveAsAReceiverSendsIt(CGuidanceEngine& engine, const OpenDocument& docum
   std::uniform_int_distribution<int32_t> scatter(-reception.scatter, reception.scatter);
   NmeaParser parser;
   Drive drive;
+  // The first second after the loss, whose fix is not the one held through it, and whether the
+  // vehicle has been seen on its route since.
+  const int regained = (loss_end + TICKS_A_SECOND - 1) / TICKS_A_SECOND * TICKS_A_SECOND;
+  bool back_on_route = false;
   std::vector<std::string> due;
   for (int tick = 0; tick < static_cast<int>(ticks.size()); ++tick) {
     if (tick % TICKS_A_SECOND == 0) {
@@ -244,22 +253,29 @@ Drive DriveAsAReceiverSendsIt(CGuidanceEngine& engine, const OpenDocument& docum
       drive.first_requests.push_back(
           {engine.GetMatch().location, ticks[tick].position, (flags & GUIDE_REROUTED) != 0});
     }
+    if (reception.loss != Loss::NONE && tick >= regained && !back_on_route) {
+      if ((flags & NEW_ROUTE) && followed && !drive.route_after_loss_from) {
+        drive.route_after_loss_from = engine.GetMatch().location;
+        drive.vehicle_at_route_after_loss = ticks[tick].position;
+      }
+      back_on_route = (flags & GUIDE_ON_ROUTE) && !(flags & NEW_ROUTE);
+    }
   }
   return drive;
 }
 
-// Whether a route was asked for from a road other than the one that the vehicle was on, which the
+// Whether a route set out from a road other than the one that the vehicle was on, which the
 // scatter of its fix brought nearer than its own: the road matcher takes the nearest road within
 // the heading.
 bool FromANeighbouringRoad(const ObjectRef<CMapDatabase>& map, const CRouteResult& driven,
-                           const Drive::Request& request, int32_t scatter) {
-  if (scatter == 0) return false;
-  const Point vehicle = request.vehicle;
+                           const std::optional<RoadLocation>& from, Point vehicle,
+                           int32_t scatter) {
+  if (!from || scatter == 0) return false;
   // The fix lies within the scatter of the vehicle, and the road taken nearer to the fix.
   const double within = 2 * std::sqrt(2.0) * scatter + 2;
-  if (PointDistance(vehicle, request.from.point) > within) return false;
+  if (PointDistance(vehicle, from->point) > within) return false;
   for (const RouteElement& element : driven.elements) {
-    if (std::abs(element.segment) != std::abs(request.from.segment)) continue;
+    if (std::abs(element.segment) != std::abs(from->segment)) continue;
     const CPairArray shape = RoadAccessor(map).GetSegmentPoints(element.segment);
     for (int i = 0; i + 1 < shape.Count(); ++i) {
       if (PointDistance(vehicle, ProjectOntoPiece(vehicle, shape[i], shape[i + 1])) <= 2) {
@@ -275,7 +291,8 @@ bool FromANeighbouringRoad(const ObjectRef<CMapDatabase>& map, const CRouteResul
 bool SetOutFromANeighbouringRoad(const ObjectRef<CMapDatabase>& map, const CRouteResult& driven,
                                  const Drive& drive, int32_t scatter) {
   const auto found = std::ranges::find_if(drive.first_requests, &Drive::Request::found);
-  return found != drive.first_requests.end() && FromANeighbouringRoad(map, driven, *found, scatter);
+  return found != drive.first_requests.end() &&
+         FromANeighbouringRoad(map, driven, found->from, found->vehicle, scatter);
 }
 
 // The requests that found no path from a neighbouring road, one that no car can leave or reach:
@@ -283,8 +300,21 @@ bool SetOutFromANeighbouringRoad(const ObjectRef<CMapDatabase>& map, const CRout
 int NoPathsFromNeighbouringRoads(const ObjectRef<CMapDatabase>& map, const CRouteResult& driven,
                                  const Drive& drive, int32_t scatter) {
   return static_cast<int>(std::ranges::count_if(drive.first_requests, [&](const auto& request) {
-    return !request.found && FromANeighbouringRoad(map, driven, request, scatter);
+    return !request.found &&
+           FromANeighbouringRoad(map, driven, request.from, request.vehicle, scatter);
   }));
+}
+
+// Whether a route asked for after a loss, before the vehicle was seen on its route again, set out
+// from a neighbouring road. The vehicle's last match then lies behind it by all that it drove
+// meanwhile, so that, as at the first fix, nothing holds it to its route: the road matcher takes
+// the neighbouring road, and the vehicle, 40 m or more from its last match, is routed from there,
+// and routed again once it is 40 m from that.
+bool RoutedAfterALossFromANeighbouringRoad(const ObjectRef<CMapDatabase>& map,
+                                           const CRouteResult& driven, const Drive& drive,
+                                           int32_t scatter) {
+  return FromANeighbouringRoad(map, driven, drive.route_after_loss_from,
+                               drive.vehicle_at_route_after_loss, scatter);
 }
 
 // The nearest that any road of the route comes to the point.
@@ -745,11 +775,13 @@ TEST_P(PlannedRoutes, AreDrivenAsPlannedByTheDemonstrationAndFollowedByARealDriv
                                                        gga_first, random);
         const bool neighbour = SetOutFromANeighbouringRoad(document->GetMapDatabase(), *route,
                                                            received, reception.scatter);
+        const bool after_loss = RoutedAfterALossFromANeighbouringRoad(
+            document->GetMapDatabase(), *route, received, reception.scatter);
         EXPECT_LE(
             received.new_routes - NoPathsFromNeighbouringRoads(document->GetMapDatabase(), *route,
                                                                received, reception.scatter),
             1);
-        EXPECT_LE(received.later_routes, neighbour ? 1 : 0);
+        EXPECT_LE(received.later_routes, (neighbour ? 1 : 0) + (after_loss ? 2 : 0));
         // A vehicle that was on its route is matched at its arrival while it stands there. (On a
         // route shorter than a junction, or than the loss of the fix, it may never be on it.)
         const GuidanceMatch& match = engine.GetMatch();

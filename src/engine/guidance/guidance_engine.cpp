@@ -24,6 +24,28 @@ constexpr int STEPS_AHEAD = 2;
 constexpr int32_t CROSSING_SLACK = 30;
 constexpr double MAX_DEVIATION = PI / 6;
 
+// The same place for a vehicle that drives the other way, measured along the road's shape, as the
+// matchers measure.
+RoadLocation ReversedAlongShape(const ObjectRef<CMapDatabase>& map, const RoadLocation& location) {
+  RoadAccessor roads(map);
+  const CPairArray shape = roads.GetSegmentPoints(-location.segment);
+  const int piece = shape.Count() - 2 - location.shape_index;
+  if (piece < 0 || piece + 1 >= shape.Count()) return roads.ReversePosition(location);
+  return LocateOnShape(-location.segment, shape, shape[piece], shape[piece + 1], location.point);
+}
+
+// The location as the route search counts it on the arrival's road, against the arrival. For a
+// vehicle that drives the other way than the arrival is described in, the search counts back from
+// the road's stored length, as it turns the arrival round; the matchers measure along the road's
+// shape, whose length differs from that by up to a metre. Counted so, a vehicle at its arrival, or
+// a little short of it, could seem to have passed it and be sent round the block.
+RoadLocation CountedAsTheArrival(const CMapDocument& document, const RoadLocation& location) {
+  const NetworkPosition arrival = document.GetArrival();
+  if (arrival.at_node || location.segment != -arrival.location.segment) return location;
+  const ObjectRef<CMapDatabase>& map = document.GetMapDatabase();
+  return RoadAccessor(map).ReversePosition(ReversedAlongShape(map, location));
+}
+
 }  // namespace
 
 void CGuidanceEngine::SetDocument(const ObjectRef<CMapDocument>& document, bool keep_route) {
@@ -183,7 +205,8 @@ bool CGuidanceEngine::IsOffRoute(Point point) const {
 GuideFlags CGuidanceEngine::Reroute(const RoadMatch& road, bool moving) {
   ResnapArrival();
   const auto compute = [&](const RoadLocation& from, ObjectRef<CRouteResult>& route) {
-    return document_->GetRouteCalculator().ComputeFromPoint(from, document_->GetArrival(),
+    return document_->GetRouteCalculator().ComputeFromPoint(CountedAsTheArrival(*document_, from),
+                                                            document_->GetArrival(),
                                                             CurrentRouteOptions(), route);
   };
   // A vehicle that moves there may as well be setting out from just beyond its arrival, as on a
@@ -223,7 +246,7 @@ std::optional<RoadLocation> CGuidanceEngine::ArrivalJustPassed(const RoadMatch& 
     return std::nullopt;
   }
   if (seen.segment == arrival.location.segment) return arrival.location;
-  return RoadAccessor(document_->GetMapDatabase()).ReversePosition(arrival.location);
+  return ReversedAlongShape(document_->GetMapDatabase(), arrival.location);
 }
 
 // The arrival may have been chosen for a pedestrian, on a path that no car can enter.
