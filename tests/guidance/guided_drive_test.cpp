@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <random>
 
 #include "engine/geometry/angles.h"
@@ -352,7 +353,9 @@ TEST(ARoundTrip, SetsOutJustBeyondItsArrivalAndIsRoutedOnceRoundTheLoop) {
 // end back to its west end. The arrival is chosen halfway along it, and the vehicle comes west.
 // Counted from the other end of the street, the arrival lies at the stored length less its place,
 // and the vehicle at the length of the shape less its place: a vehicle at its arrival or just
-// short of it has come to it, and one that has passed it is sent round the loop.
+// short of it has come to it, and one that has passed it is sent round the loop. A standing vehicle
+// has no course that tells which way it faces, so that it may be matched the other way: it then has
+// no more than the way to its arrival left.
 TEST(TheArrivalsRoad, DrivenAgainstItsOwnDirectionEndsAtTheArrival) {
   constexpr double WEST = -EAST;
   for (const double length : {100.4, 100.6}) {
@@ -381,9 +384,10 @@ TEST(TheArrivalsRoad, DrivenAgainstItsOwnDirectionEndsAtTheArrival) {
       const ObjectRef<CRouteResult> route = document->GetRoute();
       ASSERT_TRUE(route);
       if (c.arrived) {
+        const int32_t left = c.moving ? 5 : PointDistance(map.At(c.x, 0), arrival) + 2;
         EXPECT_EQ(route->elements.Count(), 1);
-        EXPECT_LE(route->elements[0].distance, 5);
-        EXPECT_LE(PointDistance(guide.engine.GetMatch().location.point, arrival), 5);
+        EXPECT_LE(route->elements[0].distance, left);
+        EXPECT_LE(PointDistance(guide.engine.GetMatch().location.point, arrival), left);
       } else {
         EXPECT_GT(route->elements[0].distance, 2000);
       }
@@ -514,8 +518,13 @@ TEST_P(RealMap, AVehicleComeToItsArrivalOnTheOtherSideOfItsRoadIsThere) {
                      << " short of it" << (moving ? ", moving" : ", standing"));
         Guide guide(document);
         const auto flags = guide.See({at, Bearing(back, shape[piece + 1]), 0}, moving);
-        // Near a junction nothing is matched, nor a one-way street driven the wrong way.
-        if (!flags || guide.engine.GetMatch().location.segment != -arrival.segment) continue;
+        // Near a junction nothing is matched, nor a one-way street driven the wrong way. A standing
+        // car, whose course tells nothing, is matched on the arrival's road either way.
+        const int32_t seen = guide.engine.GetMatch().location.segment;
+        if (!flags ||
+            (moving ? seen != -arrival.segment : std::abs(seen) != std::abs(arrival.segment))) {
+          continue;
+        }
         ++arrivals;
         ASSERT_TRUE(*flags & GUIDE_REROUTED);
         const CRouteResult& route = *document->GetRoute();
