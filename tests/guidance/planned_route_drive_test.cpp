@@ -443,6 +443,84 @@ TEST(GuidedRoutes, FollowTheRoadDrivenWhereARoadOfTheRouteCrossesIt) {
   EXPECT_LE(PointDistance(engine.GetMatch().location.point, document->GetArrival().GetPoint()), 50);
 }
 
+// A road may cross the route's road at a small angle with no junction, over a bridge or beneath
+// it. A car that comes to the crossing after a gap in its fixes, far from its last match, is on
+// both roads but for the rounding and scatter of its fix, and keeps its route; one that turns off
+// onto a road that forks there at the same angle is routed again.
+TEST(GuidedRoutes, KeepTheirRoadWhereAnotherCrossesItWithoutAJunctionAfterAGap) {
+  for (const double degrees : {3.0, 10.0, 17.0, 25.0}) {
+    for (const bool crossing_first : {false, true}) {
+      for (const bool forks : {false, true}) {
+        const double angle = ToRadians(degrees);
+        const Metres crossing = {300, 0};
+        const auto on_other = [&](double along) {
+          return Metres{crossing.x + along * std::cos(angle), along * std::sin(angle)};
+        };
+        // Where a road that forks turns away, so that a car on it leaves the route behind.
+        const Metres bend = {on_other(100).x, on_other(100).y + 300};
+        MapSketch sketch;
+        const auto add_other = [&] {
+          return forks ? sketch.Road({crossing, on_other(100), bend})
+                       : sketch.Road({on_other(-200), on_other(200)});
+        };
+        const int other_first = crossing_first ? add_other() : -1;
+        const int route_road =
+            forks ? sketch.Road({{0, 0}, crossing}) : sketch.Road({{0, 0}, {600, 0}});
+        if (forks) {
+          sketch.Road({crossing, {600, 0}});
+          sketch.Road({bend, {600, 300}, {600, 0}});
+        }
+        const int other = other_first >= 0 ? other_first : add_other();
+        const TestMap map(sketch);
+        const OpenDocument document(map);
+        document->SetArrival(document.OnRoad(map.At(550, 0)));
+        const double heading = Bearing(map.At(0, 0), map.At(600, 0));
+        for (const bool gap : {false, true}) {
+          // Across the route's road, where the crossing road lies nearer for all but the first.
+          for (const double beside : {0.0, 0.1, 1.0, 2.5, -2.5}) {
+            SCOPED_TRACE(testing::Message()
+                         << degrees << " degrees, "
+                         << (crossing_first ? "the other road stored first, " : "")
+                         << (forks ? "a fork taken" : "a crossing driven over")
+                         << (gap ? ", after a gap" : "") << ", " << beside << " m beside");
+            CGuidanceEngine engine;
+            engine.SetDocument(document.Get(), false);
+            int new_routes = 0;
+            const auto update = [&](Point position, double course) {
+              const GuideFlags flags = engine.Update(position, course).value_or(0);
+              if (flags & NEW_ROUTE) ++new_routes;
+            };
+            for (double x = 10; x <= 240 || (!gap && x < crossing.x); x += 5) {
+              update(map.At(x, 0), heading);
+            }
+            update(map.At(crossing.x, beside), heading);
+            if (forks) {
+              const double fork = Bearing(map.At(0, 0), map.At(on_other(100).x, on_other(100).y));
+              for (double along = 5; along < 100; along += 5) {
+                update(map.At(on_other(along).x, on_other(along).y), fork);
+              }
+              const double away = Bearing(map.At(0, 0), map.At(0, 300));
+              for (double y = 0; y < 290; y += 5) {
+                update(map.At(on_other(100).x, on_other(100).y + y), away);
+              }
+              EXPECT_EQ(new_routes, 2);
+              EXPECT_EQ(std::abs(engine.GetMatch().location.segment), map.Segment(other));
+              continue;
+            }
+            EXPECT_EQ(new_routes, 1);
+            for (double x = crossing.x + 5; x <= 550; x += 5) update(map.At(x, 0), heading);
+            EXPECT_EQ(new_routes, 1);
+            EXPECT_EQ(std::abs(engine.GetMatch().location.segment), map.Segment(route_road));
+            EXPECT_LE(
+                PointDistance(engine.GetMatch().location.point, document->GetArrival().GetPoint()),
+                50);
+          }
+        }
+      }
+    }
+  }
+}
+
 // A car route of north-bayreuth whose departure lies a unit short of a shape point, where the piece
 // of the route before that point is a unit long and points north, 31 degrees off its road.
 TEST(DemonstratedRoutes, SetOutAlongTheirRoadFromADepartureAUnitShortOfAShapePoint) {

@@ -102,6 +102,17 @@ std::optional<GuideFlags> CGuidanceEngine::MatchToRoute(Point position,
   if (const auto flags = FollowRoute(*road, position)) return flags;
   // Seen on its route ahead but not taken to be there, it has not left its route either.
   if (IsOnRouteAhead(road->location) || !IsOffRoute(road->location.point)) return std::nullopt;
+  // A road off the route may cross the route's own road ahead with no junction between them, at a
+  // small angle. A fix at the crossing lies on both but for its rounding and scatter; where a gap
+  // has left the last match far behind, the vehicle is still on its route there.
+  if (const auto own = match_.HasElement()
+                           ? route_matcher_.FindNearestRoutePiece(document_->GetMapDatabase(),
+                                                                  position, heading, match_.element)
+                           : std::nullopt;
+      own && PointDistance(position, own->location.point) <=
+                 PointDistance(position, road->location.point) + CROSSING_SLACK) {
+    if (const auto flags = FollowRoute(*own, position)) return flags;
+  }
   return Reroute(*road, moving);
 }
 
