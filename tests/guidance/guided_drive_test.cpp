@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <random>
 
+#include "engine/geometry/angles.h"
 #include "engine/guidance/guidance_engine.h"
 #include "engine/guidance/route_simulator.h"
 #include "engine/guidance/voice_prompt_trigger.h"
 #include "foundation/core/path.h"
+#include "mapdb/roads/road_accessor.h"
 #include "support/maps/driving_school.h"
 #include "support/maps/open_document.h"
 #include "support/printers.h"
@@ -346,6 +349,91 @@ TEST(ARoundTrip, SetsOutJustBeyondItsArrivalAndIsRoutedOnceRoundTheLoop) {
   }
 }
 
+// A street of 100.4 m, stored as 100 m, or of 100.6 m, stored as 101 m, with a loop from its east
+// end back to its west end. The arrival is chosen halfway along it, and the vehicle comes west.
+// Counted from the other end of the street, the arrival lies at the stored length less its place,
+// and the vehicle at the length of the shape less its place: a vehicle at its arrival or just
+// short of it has come to it, and one that has passed it is sent round the loop. A standing vehicle
+// has no course that tells which way it faces, so that it may be matched the other way: it then has
+// no more than the way to its arrival left.
+TEST(TheArrivalsRoad, DrivenAgainstItsOwnDirectionEndsAtTheArrival) {
+  constexpr double WEST = -EAST;
+  for (const double length : {100.4, 100.6}) {
+    MapSketch sketch;
+    sketch.Road({{0, 0}, {length, 0}});
+    sketch.Road({{length, 0}, {length, -50}, {0, -50}, {0, 0}});
+    const TestMap map(sketch);
+    const struct {
+      double x;
+      bool moving;
+      bool arrived;
+    } cases[] = {
+        {50, true, true},    {50.1, true, true}, {50.2, true, true},
+        {50.3, true, true},  {50.5, true, true}, {50, false, true},
+        {50.3, false, true}, {49, true, false},  {49, false, true},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << "street of " << length << " m, vehicle at " << c.x
+                                      << (c.moving ? " moving" : " standing"));
+      const OpenDocument document(map);
+      document->SetArrival(document.OnRoad(map.At(50, 0)));
+      const Point arrival = document->GetArrival().GetPoint();
+      Guide guide(document);
+      const auto flags = guide.See({map.At(c.x, 0), WEST, c.moving ? 100.0 : 0}, c.moving);
+      ASSERT_TRUE(flags.value_or(0) & GUIDE_REROUTED);
+      const ObjectRef<CRouteResult> route = document->GetRoute();
+      ASSERT_TRUE(route);
+      if (c.arrived) {
+        const int32_t left = c.moving ? 5 : PointDistance(map.At(c.x, 0), arrival) + 2;
+        EXPECT_EQ(route->elements.Count(), 1);
+        EXPECT_LE(route->elements[0].distance, left);
+        EXPECT_LE(PointDistance(guide.engine.GetMatch().location.point, arrival), left);
+      } else {
+        EXPECT_GT(route->elements[0].distance, 2000);
+      }
+      EXPECT_EQ(guide.See({map.At(c.x, 0), WEST, 0}, false), GUIDE_ON_ROUTE);
+      EXPECT_EQ(guide.routes, 1);
+    }
+  }
+}
+
+// A route that drives a street out to a loop at its end and comes back along it, to an arrival
+// behind its departure. The street is drawn from east to west, and the car drives it out eastward.
+// Its fix is lost on the way out: it is seen where it was last seen, not moving, and so without a
+// course, while it drives on. It is on the way out, and is never routed again.
+TEST(ARouteOutAndBack, KeepsAVehicleSeenWithoutACourseOnTheWayOut) {
+  MapSketch sketch;
+  sketch.Road({{300, 0}, {0, 0}});
+  sketch.Road({{300, 0}, {300, -100}, {400, -100}, {400, 0}, {300, 0}});
+  const TestMap map(sketch);
+  const OpenDocument document(map);
+  document->SetArrival(document.OnRoad(map.At(30, 0)));
+  const Point arrival = document->GetArrival().GetPoint();
+  for (const int lost_at : {2, 5, 10, 15, 20}) {
+    for (const int lost_for : {1, 4, 10, 20}) {
+      SCOPED_TRACE(testing::Message() << "lost at tick " << lost_at << " for " << lost_for);
+      Guide guide(document);
+      ASSERT_TRUE(guide.See({map.At(50, 0), EAST, 100}).value_or(0) & GUIDE_REROUTED);
+      CRouteSimulator simulator;
+      simulator.SetRoute(document->GetMapDatabase(), document->GetRoute());
+      std::optional<VehicleState> last_seen;
+      for (int tick = 1; simulator.GetLap() == 0; ++tick) {
+        const VehicleState vehicle = simulator.Advance(TICK_MS);
+        if (tick < lost_at || tick >= lost_at + lost_for) {
+          last_seen = vehicle;
+          guide.See(vehicle);
+          continue;
+        }
+        guide.See({last_seen->position, last_seen->course, 0}, false);
+        EXPECT_EQ(guide.engine.GetMatch().element, 0);
+      }
+      guide.See({arrival, 0, 0}, false);
+      EXPECT_TRUE(guide.HasArrived());
+      EXPECT_EQ(guide.routes, 1);
+    }
+  }
+}
+
 TEST(GuidanceInTheDemonstration, SpeaksTheArrivalOfEveryLapAlsoWhenItComesJustAfterATurn) {
   MapSketch sketch;
   sketch.Street({{0, 0}, {400, 0}, {800, 0}});
@@ -402,6 +490,53 @@ TEST_P(RealMap, DrivesReachTheirArrivalWithAndWithoutNoise) {
   if (map.Source().roads.size() >= 20) {
     EXPECT_EQ(drives, DRIVES);
   }
+}
+
+// Arrivals on random roads, each come to against the direction in which it is described, where the
+// stored length of the road is not that of its shape: a car seen at its arrival, or a little short
+// of it, is given a route that ends there at once, moving or standing.
+TEST_P(RealMap, AVehicleComeToItsArrivalOnTheOtherSideOfItsRoadIsThere) {
+  const TestMap map = TestMap::Real(GetParam());
+  const OpenDocument document(map);
+  std::mt19937 random(3);
+  int arrivals = 0;
+  for (int tries = 0; tries < 300; ++tries) {
+    const auto& points = map.Source().roads[random() % map.Source().roads.size()].points;
+    document->SetArrival(
+        document.OnRoad(RectAround(map.At(points[0]), map.At(points[1])).Centre()));
+    const RoadLocation arrival = document->GetArrival().location;
+    const CPairArray shape = RoadAccessor(map.Database()).GetSegmentPoints(-arrival.segment);
+    const int piece = shape.Count() - 2 - arrival.shape_index;
+    const Point back = shape[piece];
+    const int32_t room = PointDistance(back, arrival.point);
+    for (const int32_t short_of : {0, 1, 3}) {
+      if (short_of > room) continue;
+      const Point at = PointAlong(arrival.point, back, room, short_of);
+      for (const bool moving : {true, false}) {
+        SCOPED_TRACE(testing::Message()
+                     << "arrival " << testing::PrintToString(arrival.point) << ", " << short_of
+                     << " short of it" << (moving ? ", moving" : ", standing"));
+        Guide guide(document);
+        const auto flags = guide.See({at, Bearing(back, shape[piece + 1]), 0}, moving);
+        // Near a junction nothing is matched, nor a one-way street driven the wrong way. A standing
+        // car, whose course tells nothing, is matched on the arrival's road either way.
+        const int32_t seen = guide.engine.GetMatch().location.segment;
+        if (!flags ||
+            (moving ? seen != -arrival.segment : std::abs(seen) != std::abs(arrival.segment))) {
+          continue;
+        }
+        ++arrivals;
+        ASSERT_TRUE(*flags & GUIDE_REROUTED);
+        const CRouteResult& route = *document->GetRoute();
+        EXPECT_EQ(route.elements.Count(), 1);
+        EXPECT_LE(route.elements[0].distance, short_of + 2);
+        EXPECT_EQ(guide.See({at, 0, 0}, false), GUIDE_ON_ROUTE);
+        EXPECT_EQ(guide.routes, 1);
+      }
+    }
+  }
+  // In the park of berlin-siegessaeule a car may take few of the roads.
+  EXPECT_GE(arrivals, GetParam() == "berlin-siegessaeule" ? 10 : 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Guidance, RealMap, testing::ValuesIn(TestDataNames("maps", ".geojson")),

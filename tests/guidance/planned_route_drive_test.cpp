@@ -42,9 +42,14 @@ struct Drive {
   int on_route = 0;  // matched on the route ahead
   int new_routes = 0;
   int later_routes = 0;  // after the first fix on the route
-  // Where the first new route set out from, and where the vehicle then was.
-  std::optional<RoadLocation> first_route_from;
-  Point vehicle_at_first_route;
+  // Where the routes asked for before the first fix on the route set out from, and where the
+  // vehicle then was.
+  struct Request {
+    RoadLocation from;
+    Point vehicle;
+    bool found = false;  // else there was no path from there
+  };
+  std::vector<Request> first_requests;
 
   Drive& operator+=(const Drive& other) {
     fixes += other.fixes;
@@ -53,6 +58,11 @@ struct Drive {
     later_routes += other.later_routes;
     return *this;
   }
+
+  // Where the first route asked for after a loss of the fix, before the vehicle was seen on its
+  // route again, set out from, and where the vehicle then was.
+  std::optional<RoadLocation> route_after_loss_from;
+  Point vehicle_at_route_after_loss;
 };
 
 // One lap of the route, from its departure to its arrival, a fix every tick as the navigation
@@ -209,6 +219,10 @@ Drive DriveAsAReceiverSendsIt(CGuidanceEngine& engine, const OpenDocument& docum
   std::uniform_int_distribution<int32_t> scatter(-reception.scatter, reception.scatter);
   NmeaParser parser;
   Drive drive;
+  // The first second after the loss, whose fix is not the one held through it, and whether the
+  // vehicle has been seen on its route since.
+  const int regained = (loss_end + TICKS_A_SECOND - 1) / TICKS_A_SECOND * TICKS_A_SECOND;
+  bool back_on_route = false;
   std::vector<std::string> due;
   for (int tick = 0; tick < static_cast<int>(ticks.size()); ++tick) {
     if (tick % TICKS_A_SECOND == 0) {
@@ -235,26 +249,33 @@ Drive DriveAsAReceiverSendsIt(CGuidanceEngine& engine, const OpenDocument& docum
     ++drive.fixes;
     if (flags & GUIDE_ON_ROUTE) ++drive.on_route;
     if (flags & NEW_ROUTE) ++(followed ? drive.later_routes : drive.new_routes);
-    if ((flags & NEW_ROUTE) && !drive.first_route_from) {
-      drive.first_route_from = engine.GetMatch().location;
-      drive.vehicle_at_first_route = ticks[tick].position;
+    if ((flags & NEW_ROUTE) && !followed) {
+      drive.first_requests.push_back(
+          {engine.GetMatch().location, ticks[tick].position, (flags & GUIDE_REROUTED) != 0});
+    }
+    if (reception.loss != Loss::NONE && tick >= regained && !back_on_route) {
+      if ((flags & NEW_ROUTE) && followed && !drive.route_after_loss_from) {
+        drive.route_after_loss_from = engine.GetMatch().location;
+        drive.vehicle_at_route_after_loss = ticks[tick].position;
+      }
+      back_on_route = (flags & GUIDE_ON_ROUTE) && !(flags & NEW_ROUTE);
     }
   }
   return drive;
 }
 
-// Whether the first route set out from a road other than the one that the vehicle was on, which
-// the scatter of its fix brought nearer than its own: the road matcher takes the nearest road
-// within the heading, and the vehicle is then routed again once it is 40 m from its last match.
-bool SetOutFromANeighbouringRoad(const ObjectRef<CMapDatabase>& map, const CRouteResult& driven,
-                                 const Drive& drive, int32_t scatter) {
-  if (!drive.first_route_from || scatter == 0) return false;
-  const Point vehicle = drive.vehicle_at_first_route;
+// Whether a route set out from a road other than the one that the vehicle was on, which the
+// scatter of its fix brought nearer than its own: the road matcher takes the nearest road within
+// the heading.
+bool FromANeighbouringRoad(const ObjectRef<CMapDatabase>& map, const CRouteResult& driven,
+                           const std::optional<RoadLocation>& from, Point vehicle,
+                           int32_t scatter) {
+  if (!from || scatter == 0) return false;
   // The fix lies within the scatter of the vehicle, and the road taken nearer to the fix.
   const double within = 2 * std::sqrt(2.0) * scatter + 2;
-  if (PointDistance(vehicle, drive.first_route_from->point) > within) return false;
+  if (PointDistance(vehicle, from->point) > within) return false;
   for (const RouteElement& element : driven.elements) {
-    if (std::abs(element.segment) != std::abs(drive.first_route_from->segment)) continue;
+    if (std::abs(element.segment) != std::abs(from->segment)) continue;
     const CPairArray shape = RoadAccessor(map).GetSegmentPoints(element.segment);
     for (int i = 0; i + 1 < shape.Count(); ++i) {
       if (PointDistance(vehicle, ProjectOntoPiece(vehicle, shape[i], shape[i + 1])) <= 2) {
@@ -263,6 +284,37 @@ bool SetOutFromANeighbouringRoad(const ObjectRef<CMapDatabase>& map, const CRout
     }
   }
   return true;
+}
+
+// Whether the first route set out from a neighbouring road: the vehicle is then routed again once
+// it is 40 m from its last match.
+bool SetOutFromANeighbouringRoad(const ObjectRef<CMapDatabase>& map, const CRouteResult& driven,
+                                 const Drive& drive, int32_t scatter) {
+  const auto found = std::ranges::find_if(drive.first_requests, &Drive::Request::found);
+  return found != drive.first_requests.end() &&
+         FromANeighbouringRoad(map, driven, found->from, found->vehicle, scatter);
+}
+
+// The requests that found no path from a neighbouring road, one that no car can leave or reach:
+// the next fix asks again, until one lies nearer to the vehicle's own road.
+int NoPathsFromNeighbouringRoads(const ObjectRef<CMapDatabase>& map, const CRouteResult& driven,
+                                 const Drive& drive, int32_t scatter) {
+  return static_cast<int>(std::ranges::count_if(drive.first_requests, [&](const auto& request) {
+    return !request.found &&
+           FromANeighbouringRoad(map, driven, request.from, request.vehicle, scatter);
+  }));
+}
+
+// Whether a route asked for after a loss, before the vehicle was seen on its route again, set out
+// from a neighbouring road. The vehicle's last match then lies behind it by all that it drove
+// meanwhile, so that, as at the first fix, nothing holds it to its route: the road matcher takes
+// the neighbouring road, and the vehicle, 40 m or more from its last match, is routed from there,
+// and routed again once it is 40 m from that.
+bool RoutedAfterALossFromANeighbouringRoad(const ObjectRef<CMapDatabase>& map,
+                                           const CRouteResult& driven, const Drive& drive,
+                                           int32_t scatter) {
+  return FromANeighbouringRoad(map, driven, drive.route_after_loss_from,
+                               drive.vehicle_at_route_after_loss, scatter);
 }
 
 // The nearest that any road of the route comes to the point.
@@ -391,6 +443,84 @@ TEST(GuidedRoutes, FollowTheRoadDrivenWhereARoadOfTheRouteCrossesIt) {
   EXPECT_LE(PointDistance(engine.GetMatch().location.point, document->GetArrival().GetPoint()), 50);
 }
 
+// A road may cross the route's road at a small angle with no junction, over a bridge or beneath
+// it. A car that comes to the crossing after a gap in its fixes, far from its last match, is on
+// both roads but for the rounding and scatter of its fix, and keeps its route; one that turns off
+// onto a road that forks there at the same angle is routed again.
+TEST(GuidedRoutes, KeepTheirRoadWhereAnotherCrossesItWithoutAJunctionAfterAGap) {
+  for (const double degrees : {3.0, 10.0, 17.0, 25.0}) {
+    for (const bool crossing_first : {false, true}) {
+      for (const bool forks : {false, true}) {
+        const double angle = ToRadians(degrees);
+        const Metres crossing = {300, 0};
+        const auto on_other = [&](double along) {
+          return Metres{crossing.x + along * std::cos(angle), along * std::sin(angle)};
+        };
+        // Where a road that forks turns away, so that a car on it leaves the route behind.
+        const Metres bend = {on_other(100).x, on_other(100).y + 300};
+        MapSketch sketch;
+        const auto add_other = [&] {
+          return forks ? sketch.Road({crossing, on_other(100), bend})
+                       : sketch.Road({on_other(-200), on_other(200)});
+        };
+        const int other_first = crossing_first ? add_other() : -1;
+        const int route_road =
+            forks ? sketch.Road({{0, 0}, crossing}) : sketch.Road({{0, 0}, {600, 0}});
+        if (forks) {
+          sketch.Road({crossing, {600, 0}});
+          sketch.Road({bend, {600, 300}, {600, 0}});
+        }
+        const int other = other_first >= 0 ? other_first : add_other();
+        const TestMap map(sketch);
+        const OpenDocument document(map);
+        document->SetArrival(document.OnRoad(map.At(550, 0)));
+        const double heading = Bearing(map.At(0, 0), map.At(600, 0));
+        for (const bool gap : {false, true}) {
+          // Across the route's road, where the crossing road lies nearer for all but the first.
+          for (const double beside : {0.0, 0.1, 1.0, 2.5, -2.5}) {
+            SCOPED_TRACE(testing::Message()
+                         << degrees << " degrees, "
+                         << (crossing_first ? "the other road stored first, " : "")
+                         << (forks ? "a fork taken" : "a crossing driven over")
+                         << (gap ? ", after a gap" : "") << ", " << beside << " m beside");
+            CGuidanceEngine engine;
+            engine.SetDocument(document.Get(), false);
+            int new_routes = 0;
+            const auto update = [&](Point position, double course) {
+              const GuideFlags flags = engine.Update(position, course).value_or(0);
+              if (flags & NEW_ROUTE) ++new_routes;
+            };
+            for (double x = 10; x <= 240 || (!gap && x < crossing.x); x += 5) {
+              update(map.At(x, 0), heading);
+            }
+            update(map.At(crossing.x, beside), heading);
+            if (forks) {
+              const double fork = Bearing(map.At(0, 0), map.At(on_other(100).x, on_other(100).y));
+              for (double along = 5; along < 100; along += 5) {
+                update(map.At(on_other(along).x, on_other(along).y), fork);
+              }
+              const double away = Bearing(map.At(0, 0), map.At(0, 300));
+              for (double y = 0; y < 290; y += 5) {
+                update(map.At(on_other(100).x, on_other(100).y + y), away);
+              }
+              EXPECT_EQ(new_routes, 2);
+              EXPECT_EQ(std::abs(engine.GetMatch().location.segment), map.Segment(other));
+              continue;
+            }
+            EXPECT_EQ(new_routes, 1);
+            for (double x = crossing.x + 5; x <= 550; x += 5) update(map.At(x, 0), heading);
+            EXPECT_EQ(new_routes, 1);
+            EXPECT_EQ(std::abs(engine.GetMatch().location.segment), map.Segment(route_road));
+            EXPECT_LE(
+                PointDistance(engine.GetMatch().location.point, document->GetArrival().GetPoint()),
+                50);
+          }
+        }
+      }
+    }
+  }
+}
+
 // A car route of north-bayreuth whose departure lies a unit short of a shape point, where the piece
 // of the route before that point is a unit long and points north, 31 degrees off its road.
 TEST(DemonstratedRoutes, SetOutAlongTheirRoadFromADepartureAUnitShortOfAShapePoint) {
@@ -459,6 +589,162 @@ TEST(GuidedRoutes, StayOnTheirRoadWhereALaterRoadOfTheRouteCrossesIt) {
       EXPECT_LE(drive.later_routes, neighbour ? 1 : 0);
       EXPECT_LE(PointDistance(engine.GetMatch().location.point, document->GetArrival().GetPoint()),
                 50);
+    }
+  }
+}
+
+// Of the drive through a hairpin below; the sanitized build sets out from fewer places.
+#ifdef TARNWICK_SANITIZED
+constexpr int HAIRPIN_DEPARTURES = 2;
+#else
+constexpr int HAIRPIN_DEPARTURES = 5;
+#endif
+
+// A road runs east, turns back in a hairpin and runs west again; the next road of the route, one
+// way, leaves its end in a loop and comes back east beside it, past the hairpin's end, with no
+// junction: as in monaco. A receiver that sends GGA before RMC shows the car in the bend with the
+// course of a second ago, which fits the next road better than the bend, and after a silence its
+// first fix has no motion at all. The car is followed round the bend and along the road back, and
+// routed once: in hairpins of two sizes, with the next road nearer or farther, slowly and fast, set
+// out from places a few metres apart so that the fixes fall at every stage of the bend.
+TEST(GuidedRoutes, FollowAHairpinBesideWhichTheNextRoadOfTheRouteRuns) {
+  const std::vector<Metres> hairpin = {{-150, 40}, {-54, 24}, {-9, 1},   {0, 0},
+                                       {8, 2},     {11, 7.5}, {9, 12.5}, {0, 20},
+                                       {-25, 28},  {-80, 53}, {-106, 60}};
+  const std::vector<Metres> next = {{-106, 60}, {-109, 66}, {-108, 72}, {-103, 76},
+                                    {-97, 74},  {-87, 67},  {-78, 59},  {-50, 46},
+                                    {5, 25},    {25, 10},   {55, -9},   {150, -9}};
+  std::vector<Reception> receptions;
+  for (const int32_t scatter : {0, 30}) {
+    receptions.push_back({scatter});
+    receptions.push_back({scatter, Loss::NO_FIX, 10});
+    for (const int seconds : {3, 5}) receptions.push_back({scatter, Loss::SILENCE, seconds});
+  }
+  for (const int road_class : {8, 1}) {
+    for (const double scale : {1.0, 1.25}) {
+      for (const double shift : {-1.5, 1.5}) {
+        const auto scaled = [&](const std::vector<Metres>& points, double y) {
+          std::vector<Metres> result;
+          for (const Metres& point : points) {
+            result.push_back({point.x * scale, point.y * scale + y});
+          }
+          return result;
+        };
+        std::vector<Metres> next_road = scaled(next, shift);
+        next_road.front() = scaled(hairpin, 0).back();  // where the two meet
+        MapSketch sketch;
+        sketch.Road({{-400, 40 * scale}, {-150 * scale, 40 * scale}}, {.road_class = road_class});
+        sketch.Road(scaled(hairpin, 0), {.road_class = road_class});
+        sketch.Road(next_road, {.road_class = road_class, .travel = Travel::FORWARD});
+        const TestMap map(sketch);
+        const OpenDocument document(map);
+        std::mt19937 random(3);
+        for (int place = 0; place < HAIRPIN_DEPARTURES; ++place) {
+          const double departure = -300 + 2 * place;
+          const ObjectRef<CRouteResult> route = document.PlanRoute(
+              map.At(departure, 40 * scale), map.At(120 * scale, -9 * scale + shift));
+          ASSERT_TRUE(route);
+          ASSERT_EQ(route->elements.Count(), 3);
+          const std::vector<VehicleState> ticks = Lap(document, route);
+          for (const Reception& reception : receptions) {
+            for (const bool gga_first : {false, true}) {
+              SCOPED_TRACE(testing::Message()
+                           << "class " << road_class << ", scale " << scale
+                           << ", next road shifted " << shift << " m, from " << departure << ", "
+                           << testing::PrintToString(reception)
+                           << (gga_first ? ", GGA first" : ""));
+              CGuidanceEngine engine;
+              engine.SetDocument(document.Get(), false);
+              const Drive drive = DriveAsAReceiverSendsIt(engine, document, ticks, reception,
+                                                          StandingCourse::EMPTY, gga_first, random);
+              EXPECT_EQ(drive.new_routes, 1);
+              EXPECT_EQ(drive.later_routes, 0);
+              EXPECT_LE(PointDistance(engine.GetMatch().location.point,
+                                      document->GetArrival().GetPoint()),
+                        50);
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// The monaco route whose hairpin the sketch above follows: each reception, in either order of
+// sentences, drives it with one route.
+TEST(GuidedRoutes, FollowTheHairpinOfMonacoBesideWhichTheNextRoadOfTheRouteRuns) {
+  SKIP_WITHOUT_TEST_DATA();
+  const TestMap map = TestMap::Real("monaco");
+  const OpenDocument document(map);
+  const ObjectRef<CRouteResult> route = document.PlanRoute({10774, 38127}, {27424, 52955});
+  ASSERT_TRUE(route);
+  const std::vector<VehicleState> ticks = Lap(document, route);
+  std::mt19937 random(25);
+  for (const Reception& reception : Receptions()) {
+    for (const bool gga_first : {false, true}) {
+      SCOPED_TRACE(testing::Message()
+                   << testing::PrintToString(reception) << (gga_first ? ", GGA first" : ""));
+      CGuidanceEngine engine;
+      engine.SetDocument(document.Get(), false);
+      const Drive drive = DriveAsAReceiverSendsIt(engine, document, ticks, reception,
+                                                  StandingCourse::EMPTY, gga_first, random);
+      const bool neighbour =
+          SetOutFromANeighbouringRoad(document->GetMapDatabase(), *route, drive, reception.scatter);
+      EXPECT_EQ(drive.new_routes, 1);
+      EXPECT_LE(drive.later_routes, neighbour ? 1 : 0);
+      EXPECT_LE(PointDistance(engine.GetMatch().location.point, document->GetArrival().GetPoint()),
+                50);
+    }
+  }
+}
+
+// A car that stands where navigation begins, its receiver having told no course yet: its course
+// is 0, north, which another road nearby fits, one that no car leaves, over a bridge across the
+// road on which the car stands or beside it. Its first route sets out from the road on which it
+// stands.
+TEST(GuidedRoutes, SetOutFromTheRoadOnWhichTheCarStandsBeforeItHasACourse) {
+  struct Island {
+    Metres from;  // from where the car stands
+    Metres to;
+  };
+  const Island islands[] = {{{20, -300}, {20, 300}},
+                            {{-20, 300}, {-20, -300}},
+                            {{12, -300}, {25, 300}},
+                            {{-28, -300}, {-28, 300}},
+                            {{15, -300}, {15, -25}}};
+  for (const Island& island : islands) {
+    for (const double stands : {120.0, 150.0, 180.0}) {
+      MapSketch sketch;
+      const int street = sketch.Road({{0, 0}, {400, 0}});
+      sketch.Road({{stands + island.from.x, island.from.y}, {stands + island.to.x, island.to.y}});
+      const TestMap map(sketch);
+      const OpenDocument document(map);
+      document->SetArrival(document.OnRoad(map.At(380, 0)));
+      const std::vector<VehicleState> ticks(STANDING_TICKS, {map.At(stands, 0), 0, 0});
+      std::mt19937 random(5);
+      for (const int32_t scatter : {0, 30}) {
+        for (const StandingCourse standing :
+             {StandingCourse::EMPTY, StandingCourse::LAST, StandingCourse::ZERO}) {
+          for (const bool gga_first : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "island from " << island.from.x << ", " << island.from.y
+                         << ", standing at " << stands << " m, scatter " << scatter
+                         << ", standing course " << static_cast<int>(standing)
+                         << (gga_first ? ", GGA first" : ""));
+            CGuidanceEngine engine;
+            engine.SetDocument(document.Get(), false);
+            const Drive drive = DriveAsAReceiverSendsIt(engine, document, ticks, {scatter},
+                                                        standing, gga_first, random);
+            EXPECT_EQ(drive.first_requests.size(), 1u);
+            for (const Drive::Request& request : drive.first_requests) {
+              EXPECT_TRUE(request.found);
+              EXPECT_EQ(std::abs(request.from.segment), map.Segment(street));
+            }
+            EXPECT_EQ(drive.later_routes, 0);
+            EXPECT_EQ(engine.GetMatch().state, MATCH_ON_ROUTE);
+          }
+        }
+      }
     }
   }
 }
@@ -567,8 +853,13 @@ TEST_P(PlannedRoutes, AreDrivenAsPlannedByTheDemonstrationAndFollowedByARealDriv
                                                        gga_first, random);
         const bool neighbour = SetOutFromANeighbouringRoad(document->GetMapDatabase(), *route,
                                                            received, reception.scatter);
-        EXPECT_LE(received.new_routes, 1);
-        EXPECT_LE(received.later_routes, neighbour ? 1 : 0);
+        const bool after_loss = RoutedAfterALossFromANeighbouringRoad(
+            document->GetMapDatabase(), *route, received, reception.scatter);
+        EXPECT_LE(
+            received.new_routes - NoPathsFromNeighbouringRoads(document->GetMapDatabase(), *route,
+                                                               received, reception.scatter),
+            1);
+        EXPECT_LE(received.later_routes, (neighbour ? 1 : 0) + (after_loss ? 2 : 0));
         // A vehicle that was on its route is matched at its arrival while it stands there. (On a
         // route shorter than a junction, or than the loss of the fix, it may never be on it.)
         const GuidanceMatch& match = engine.GetMatch();

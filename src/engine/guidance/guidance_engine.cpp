@@ -24,6 +24,28 @@ constexpr int STEPS_AHEAD = 2;
 constexpr int32_t CROSSING_SLACK = 30;
 constexpr double MAX_DEVIATION = PI / 6;
 
+// The same place for a vehicle that drives the other way, measured along the road's shape, as the
+// matchers measure.
+RoadLocation ReversedAlongShape(const ObjectRef<CMapDatabase>& map, const RoadLocation& location) {
+  RoadAccessor roads(map);
+  const CPairArray shape = roads.GetSegmentPoints(-location.segment);
+  const int piece = shape.Count() - 2 - location.shape_index;
+  if (piece < 0 || piece + 1 >= shape.Count()) return roads.ReversePosition(location);
+  return LocateOnShape(-location.segment, shape, shape[piece], shape[piece + 1], location.point);
+}
+
+// The location as the route search counts it on the arrival's road, against the arrival. For a
+// vehicle that drives the other way than the arrival is described in, the search counts back from
+// the road's stored length, as it turns the arrival round; the matchers measure along the road's
+// shape, whose length differs from that by up to a metre. Counted so, a vehicle at its arrival, or
+// a little short of it, could seem to have passed it and be sent round the block.
+RoadLocation CountedAsTheArrival(const CMapDocument& document, const RoadLocation& location) {
+  const NetworkPosition arrival = document.GetArrival();
+  if (arrival.at_node || location.segment != -arrival.location.segment) return location;
+  const ObjectRef<CMapDatabase>& map = document.GetMapDatabase();
+  return RoadAccessor(map).ReversePosition(ReversedAlongShape(map, location));
+}
+
 }  // namespace
 
 void CGuidanceEngine::SetDocument(const ObjectRef<CMapDocument>& document, bool keep_route) {
@@ -57,20 +79,40 @@ std::optional<GuideFlags> CGuidanceEngine::Update(Point position, double heading
       return FollowRoute(*road, position);
     }
   }
-  if (const auto flags = MatchToRoute(position, heading, moving)) return flags;
+  // Before a standing vehicle has a place on a route, its course, which may be none that the
+  // receiver told (0), does not choose the road that its route sets out from either: the nearest
+  // road is taken, in either direction in which the vehicle may drive it.
+  const bool course_tells = moving || match_.HasElement();
+  if (const auto flags =
+          MatchToRoute(position, course_tells ? std::optional(heading) : std::nullopt, moving)) {
+    return flags;
+  }
   if (!match_.HasElement()) return std::nullopt;
   const auto road = route_matcher_.FindNearestRoutePiece(map, position, heading, match_.element);
   return road ? FollowRoute(*road, position) : std::nullopt;
 }
 
-std::optional<GuideFlags> CGuidanceEngine::MatchToRoute(Point position, double heading,
+std::optional<GuideFlags> CGuidanceEngine::MatchToRoute(Point position,
+                                                        std::optional<double> heading,
                                                         bool moving) {
   const auto road = road_matcher_.FindNearestRoad(document_->GetMapDatabase(), position,
                                                   CurrentRouteOptions().IsCar(), heading,
                                                   document_->GetRoute() ? &route_index_ : nullptr);
   if (!road) return std::nullopt;
   if (const auto flags = FollowRoute(*road, position)) return flags;
-  if (!IsOffRoute(road->location.point)) return std::nullopt;
+  // Seen on its route ahead but not taken to be there, it has not left its route either.
+  if (IsOnRouteAhead(road->location) || !IsOffRoute(road->location.point)) return std::nullopt;
+  // A road off the route may cross the route's own road ahead with no junction between them, at a
+  // small angle. A fix at the crossing lies on both but for its rounding and scatter; where a gap
+  // has left the last match far behind, the vehicle is still on its route there.
+  if (const auto own = match_.HasElement()
+                           ? route_matcher_.FindNearestRoutePiece(document_->GetMapDatabase(),
+                                                                  position, heading, match_.element)
+                           : std::nullopt;
+      own && PointDistance(position, own->location.point) <=
+                 PointDistance(position, road->location.point) + CROSSING_SLACK) {
+    if (const auto flags = FollowRoute(*own, position)) return flags;
+  }
   return Reroute(*road, moving);
 }
 
@@ -94,6 +136,21 @@ std::optional<GuideFlags> CGuidanceEngine::FollowRoute(const RoadMatch& road, Po
       }
     }
   }
+  // A later road of the route may also run beside the one being driven where that turns back, as
+  // in a hairpin, and the course of a moment ago, or none, may fit it better. While a road between,
+  // from the match on, is about as near to the fix in whichever direction, and farther back along
+  // the route than the matchers reach, the vehicle is not carried on: it would be left behind its
+  // match for the rest of that road.
+  if (element && *element > match_.element && match_.HasElement()) {
+    const int32_t found = PointDistance(position, location.point);
+    for (int32_t skipped = match_.element; skipped < *element; ++skipped) {
+      const auto own = AlongElement(skipped, position, std::nullopt);
+      if (own && PointDistance(position, own->location.point) <= found + CROSSING_SLACK &&
+          RouteBetween(skipped, own->location, *element, location) > MATCH_RADIUS) {
+        return std::nullopt;
+      }
+    }
+  }
   if (!element) {
     // The rounding of a fix, or its scatter, may show a vehicle that has come to its arrival a
     // little beyond it.
@@ -108,9 +165,9 @@ std::optional<GuideFlags> CGuidanceEngine::FollowRoute(const RoadMatch& road, Po
 }
 
 // The point nearest to `position` of the element's road, from the match on when it is the matched
-// one, of its pieces that run along `bearing`.
+// one, of its pieces that run along `bearing`, or of all without one.
 std::optional<RoadMatch> CGuidanceEngine::AlongElement(int32_t element, Point position,
-                                                       double bearing) const {
+                                                       std::optional<double> bearing) const {
   const int32_t segment = document_->GetRoute()->elements[element].segment;
   const CPairArray shape = RoadAccessor(document_->GetMapDatabase()).GetSegmentPoints(segment);
   const bool matched = element == match_.element;
@@ -120,7 +177,9 @@ std::optional<RoadMatch> CGuidanceEngine::AlongElement(int32_t element, Point po
     const Point from =
         matched && i == match_.location.shape_index ? match_.location.point : shape[i];
     const Point to = shape[i + 1];
-    if (from == to || AngleBetween(Bearing(shape[i], to), bearing) > MAX_DEVIATION) continue;
+    if (from == to || (bearing && AngleBetween(Bearing(shape[i], to), *bearing) > MAX_DEVIATION)) {
+      continue;
+    }
     const Point point = ProjectOntoPiece(position, from, to);
     if (nearest &&
         PointDistance(position, point) >= PointDistance(position, nearest->location.point)) {
@@ -129,6 +188,15 @@ std::optional<RoadMatch> CGuidanceEngine::AlongElement(int32_t element, Point po
     nearest = RoadMatch{LocateOnShape(segment, shape, shape[i], to, point), Bearing(shape[i], to)};
   }
   return nearest;
+}
+
+// How far the route leads from a location on one element to one on a later element, in map units.
+int32_t CGuidanceEngine::RouteBetween(int32_t from_element, const RoadLocation& from,
+                                      int32_t to_element, const RoadLocation& to) const {
+  const CRouteResult& route = *document_->GetRoute();
+  const CPairArray shape = RoadAccessor(document_->GetMapDatabase()).GetSegmentPoints(from.segment);
+  return ShapeLength(shape) - from.distance + route.elements[from_element + 1].distance -
+         route.elements[to_element].distance + to.distance;
 }
 
 std::optional<int32_t> CGuidanceEngine::IsOnRouteAhead(const RoadLocation& location) const {
@@ -148,7 +216,8 @@ bool CGuidanceEngine::IsOffRoute(Point point) const {
 GuideFlags CGuidanceEngine::Reroute(const RoadMatch& road, bool moving) {
   ResnapArrival();
   const auto compute = [&](const RoadLocation& from, ObjectRef<CRouteResult>& route) {
-    return document_->GetRouteCalculator().ComputeFromPoint(from, document_->GetArrival(),
+    return document_->GetRouteCalculator().ComputeFromPoint(CountedAsTheArrival(*document_, from),
+                                                            document_->GetArrival(),
                                                             CurrentRouteOptions(), route);
   };
   // A vehicle that moves there may as well be setting out from just beyond its arrival, as on a
@@ -188,7 +257,7 @@ std::optional<RoadLocation> CGuidanceEngine::ArrivalJustPassed(const RoadMatch& 
     return std::nullopt;
   }
   if (seen.segment == arrival.location.segment) return arrival.location;
-  return RoadAccessor(document_->GetMapDatabase()).ReversePosition(arrival.location);
+  return ReversedAlongShape(document_->GetMapDatabase(), arrival.location);
 }
 
 // The arrival may have been chosen for a pedestrian, on a path that no car can enter.

@@ -23,7 +23,9 @@ inline constexpr GuideFlags GUIDE_OFF_ROAD = 16;  // the user cancelled the calc
 // current. When the vehicle is seen on another road, 40 m or more from where it was last on the
 // route, the engine calculates a new route from there to the document's arrival. A vehicle seen
 // on the arrival's road a little beyond the arrival, no farther than the matchers look, is there;
-// first seen so while it moves, only if no route leads on from where it is.
+// first seen so while it moves, only if no route leads on from where it is. A fix is not taken
+// to carry the vehicle farther along its route than the matchers look, past a stretch of it that
+// lies about as near, as where a hairpin turns back beside a later road of the route.
 class CGuidanceEngine : public CObject {
  public:
   // A drive along the document's route, such as the demonstration, keeps the route, and leaves it
@@ -37,7 +39,8 @@ class CGuidanceEngine : public CObject {
   // match and step stay. A calculation runs event handlers, which must not call the engine.
   // A vehicle that is not moving keeps the course on which it last moved, which after a lost fix
   // may be that of another road: while it stands within reach of the matchers of its route it is
-  // only followed along its route, whatever its course, and never sent on a new one.
+  // only followed along its route, whatever its course, and never sent on a new one; before it has
+  // a route, its course does not choose the road that the route sets out from.
   std::optional<GuideFlags> Update(Point position, double heading, bool moving = true);
 
   const GuidanceMatch& GetMatch() const { return match_; }
@@ -45,9 +48,13 @@ class CGuidanceEngine : public CObject {
   const ObjectRef<CRoadSheetStep>& GetNextStep() const { return next_step_; }
 
  private:
-  std::optional<GuideFlags> MatchToRoute(Point position, double heading, bool moving);
+  std::optional<GuideFlags> MatchToRoute(Point position, std::optional<double> heading,
+                                         bool moving);
   std::optional<GuideFlags> FollowRoute(const RoadMatch& road, Point position);
-  std::optional<RoadMatch> AlongElement(int32_t element, Point position, double bearing) const;
+  std::optional<RoadMatch> AlongElement(int32_t element, Point position,
+                                        std::optional<double> bearing) const;
+  int32_t RouteBetween(int32_t from_element, const RoadLocation& from, int32_t to_element,
+                       const RoadLocation& to) const;
   std::optional<int32_t> IsOnRouteAhead(const RoadLocation& location) const;
   bool IsOffRoute(Point point) const;
   GuideFlags Reroute(const RoadMatch& road, bool moving);

@@ -12,7 +12,8 @@ constexpr int32_t JUNCTION_RADIUS = 100;
 }  // namespace
 
 std::optional<RoadMatch> CRoadMatcher::FindNearestRoad(const ObjectRef<CMapDatabase>& map,
-                                                       Point position, bool car, double heading,
+                                                       Point position, bool car,
+                                                       std::optional<double> heading,
                                                        const CRouteIndex* route) {
   if (IsNearJunction(*map, position)) return std::nullopt;
   const CRoadNetwork& roads = map->GetRoadNetwork();

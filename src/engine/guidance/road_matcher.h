@@ -12,9 +12,10 @@ class CRoadMatcher : public CObject {
   // fix nor for the point of the road on which it places the vehicle. A car is matched only in a
   // direction in which it may drive, or in which the route that it follows, if any, drives: a route
   // planned on foot, which the demonstration drives with a car's options, may walk a one-way street
-  // against its direction or a road closed to cars.
+  // against its direction or a road closed to cars. Without a heading, for a vehicle whose course
+  // tells nothing, each road in either direction in which it may be driven.
   std::optional<RoadMatch> FindNearestRoad(const ObjectRef<CMapDatabase>& map, Point position,
-                                           bool car, double heading,
+                                           bool car, std::optional<double> heading,
                                            const CRouteIndex* route = nullptr);
 
  private:

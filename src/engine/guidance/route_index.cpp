@@ -85,13 +85,16 @@ std::optional<RoadLocation> CRouteIndex::NearArrival(const RoadLocation& locatio
   return std::nullopt;
 }
 
-std::optional<Point> CRouteIndex::NearestOnRoute(const DirectedPiece& piece, Point position,
-                                                 int32_t first_element) const {
-  std::optional<Point> nearest;
-  const auto consider = [&](Point from, Point to) {
+std::optional<CRouteIndex::Place> CRouteIndex::NearestOnRoute(const DirectedPiece& piece,
+                                                              Point position,
+                                                              int32_t first_element) const {
+  std::optional<Place> nearest;
+  const auto consider = [&](Point from, Point to, int32_t element) {
     const Point point = ProjectOntoPiece(position, from, to);
-    if (!nearest || PointDistance(position, point) < PointDistance(position, *nearest)) {
-      nearest = point;
+    const int32_t distance = PointDistance(position, point);
+    if (!nearest || distance < PointDistance(position, nearest->point) ||
+        (distance == PointDistance(position, nearest->point) && element < nearest->element)) {
+      nearest = Place{point, element};
     }
   };
   for (const Part& part : parts_) {
@@ -101,12 +104,13 @@ std::optional<Point> CRouteIndex::NearestOnRoute(const DirectedPiece& piece, Poi
     const std::optional<int> index = part.pieces.FindPiece(piece.from, piece.to);
     if (!index) continue;
     consider(part.start && *index == 0 ? part.start->point : piece.from,
-             part.end && *index == part.pieces.PieceCount() - 1 ? part.end->point : piece.to);
+             part.end && *index == part.pieces.PieceCount() - 1 ? part.end->point : piece.to,
+             part.occurrence.element);
   }
-  if (std::ranges::any_of(OccurrencesOf(piece.segment), [&](const Occurrence& whole) {
-        return whole.element >= first_element;
-      })) {
-    consider(piece.from, piece.to);
+  for (const Occurrence& whole : OccurrencesOf(piece.segment)) {
+    if (whole.element < first_element) continue;
+    consider(piece.from, piece.to, whole.element);
+    break;  // the rest lie as near, and later
   }
   return nearest;
 }

@@ -22,9 +22,14 @@ class CRouteIndex : public CObject {
   // The arrival, for a location on its road a little beyond it: no farther from it than the
   // matchers look from a fix, so that rounding and scatter cannot carry a vehicle past its arrival.
   std::optional<RoadLocation> NearArrival(const RoadLocation& location) const;
+  // A point of the route, and the element that drives it.
+  struct Place {
+    Point point;
+    int32_t element = 0;
+  };
   // The point nearest to `position` of what the route drives of the piece, if it drives any, in
-  // the elements from `first_element` on.
-  std::optional<Point> NearestOnRoute(const DirectedPiece& piece, Point position,
+  // the elements from `first_element` on; of equally near ones, the first element's.
+  std::optional<Place> NearestOnRoute(const DirectedPiece& piece, Point position,
                                       int32_t first_element = 0) const;
 
  private:

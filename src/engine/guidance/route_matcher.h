@@ -17,9 +17,22 @@ class CRouteMatcher : public CObject {
   std::optional<RoadMatch> FindNearestRoutePiece(const ObjectRef<CMapDatabase>& map, Point position,
                                                  std::optional<double> heading,
                                                  int32_t first_element = 0) {
-    return pieces_.Find(map, position, heading, [&](const DirectedPiece& piece) {
-      return index_.NearestOnRoute(piece, position, first_element);
-    });
+    return pieces_.Find(
+        map, position, heading, [&](const DirectedPiece& piece) -> std::optional<Point> {
+          const auto place = index_.NearestOnRoute(piece, position, first_element);
+          if (!place) return std::nullopt;
+          // Without a heading, a road that the route drives there and back is as near one way as
+          // the other: the vehicle is on the way that it comes to first.
+          if (!heading) {
+            const auto other = index_.NearestOnRoute({-piece.segment, piece.to, piece.from},
+                                                     position, first_element);
+            if (other && other->element < place->element &&
+                PointDistance(position, other->point) <= PointDistance(position, place->point)) {
+              return std::nullopt;
+            }
+          }
+          return place->point;
+        });
   }
 
  private:
