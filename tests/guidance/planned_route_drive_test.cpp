@@ -521,6 +521,43 @@ TEST(GuidedRoutes, KeepTheirRoadWhereAnotherCrossesItWithoutAJunctionAfterAGap) 
   }
 }
 
+// A car that comes back after a gap in its fixes on a road that it turned onto at a junction, which
+// runs beside its route but farther from the fix than rounding and scatter explain, or on its
+// route's road driven back the way it came, has left its route and is routed again at once.
+TEST(GuidedRoutes, AreRoutedAgainAtOnceAfterAGapWhereTheyLeftTheirRoute) {
+  struct Case {
+    const char* name;
+    double beside;  // how far the road turned onto runs from the route, or 0 for a U-turn
+  };
+  for (const Case& c : {Case{"a road 3.5 m beside", 3.5}, Case{"a road 6 m beside", 6},
+                        Case{"a road 20 m beside", 20}, Case{"a U-turn", 0}}) {
+    SCOPED_TRACE(c.name);
+    MapSketch sketch;
+    sketch.Road({{0, 0}, {200, 0}});
+    sketch.Road({{200, 0}, {600, 0}});
+    const int left = c.beside > 0
+                         ? sketch.Road({{200, 0}, {220, c.beside}, {480, c.beside}, {480, 300}})
+                         : sketch.Road({{0, 0}, {0, -300}, {600, -300}, {600, 0}});
+    if (c.beside > 0) sketch.Road({{480, 300}, {700, 300}, {700, 0}, {600, 0}});
+    const TestMap map(sketch);
+    const OpenDocument document(map);
+    document->SetArrival(document.OnRoad(map.At(550, 0)));
+    CGuidanceEngine engine;
+    engine.SetDocument(document.Get(), false);
+    const double heading = Bearing(map.At(0, 0), map.At(600, 0));
+    for (double x = 10; x <= 150; x += 5) engine.Update(map.At(x, 0), heading);
+    // The first fix after the gap.
+    const GuideFlags flags =
+        c.beside > 0
+            ? engine.Update(map.At(250, c.beside), heading).value_or(0)
+            : engine.Update(map.At(250, 0.5), Bearing(map.At(600, 0), map.At(0, 0))).value_or(0);
+    EXPECT_TRUE(flags & GUIDE_REROUTED);
+    if (c.beside > 0) {
+      EXPECT_EQ(std::abs(engine.GetMatch().location.segment), map.Segment(left));
+    }
+  }
+}
+
 // A car route of north-bayreuth whose departure lies a unit short of a shape point, where the piece
 // of the route before that point is a unit long and points north, 31 degrees off its road.
 TEST(DemonstratedRoutes, SetOutAlongTheirRoadFromADepartureAUnitShortOfAShapePoint) {
