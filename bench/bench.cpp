@@ -87,6 +87,27 @@ int64_t NanosecondsWaited() {
   return times->waiting;
 }
 
+// A moment on the clock and the time that the calling thread had waited for a core until then.
+struct Moment {
+  std::chrono::steady_clock::time_point at;
+  int64_t waited = 0;
+};
+
+// The system adds a wait to the thread's figure only when the thread runs again, and a wait can
+// begin inside the reading of that figure, after the figure is taken. Read before the clock, such a
+// wait would count as waited within the work although it began before the work's clock started (or,
+// at its end, after the clock stopped): a whole turn of another work on the core, which the
+// shortest of several calls then picks. The figure is read on both sides of the clock, and the
+// moment taken again until both agree: then no wait began or ended between the two readings, and
+// the clock's moment divides the waits exactly.
+Moment Now() {
+  for (;;) {
+    const int64_t before = NanosecondsWaited();
+    const auto at = std::chrono::steady_clock::now();
+    if (NanosecondsWaited() == before) return {at, before};
+  }
+}
+
 int UsableCores() {
   cpu_set_t cores;
   if (sched_getaffinity(0, sizeof cores, &cores) != 0) return 1;
@@ -191,9 +212,11 @@ double WallSeconds(const std::function<void()>& work) {
 }
 
 double Seconds(const std::function<void()>& work) {
-  const int64_t waited = NanosecondsWaited();
-  const double seconds = WallSeconds(work);
-  return std::max(0.0, seconds - (NanosecondsWaited() - waited) * 1e-9);
+  const Moment start = Now();
+  work();
+  const Moment end = Now();
+  return std::chrono::duration<double>(end.at - start.at).count() -
+         double(end.waited - start.waited) * 1e-9;
 }
 
 SharedSeconds SecondsOnThreads(const std::function<void()>& work) {
