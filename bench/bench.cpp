@@ -64,13 +64,11 @@ struct ThreadTimes {
   int64_t waiting = 0;
 };
 
-// From the scheduler's figures in the file of a thread under /proc; none when the thread is gone.
-std::optional<ThreadTimes> ReadThreadTimes(const std::string& path) {
-  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file < 0) return std::nullopt;
+// From the scheduler's figures in an open file of a thread under /proc, which each reading makes
+// anew; none when the thread is gone.
+std::optional<ThreadTimes> ReadThreadTimes(int file) {
   char text[128];
-  const ssize_t length = read(file, text, sizeof text - 1);
-  close(file);
+  const ssize_t length = pread(file, text, sizeof text - 1, 0);
   if (length <= 0) return std::nullopt;
   text[length] = 0;
   ThreadTimes times;
@@ -80,9 +78,37 @@ std::optional<ThreadTimes> ReadThreadTimes(const std::string& path) {
   return times;
 }
 
+std::optional<ThreadTimes> ReadThreadTimes(const std::string& path) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return std::nullopt;
+  const std::optional<ThreadTimes> times = ReadThreadTimes(file);
+  close(file);
+  return times;
+}
+
+// The figures of the calling thread, kept open: opening the file costs several times what reading
+// it does, and a timed work pays for one reading at each end.
+class OwnTimes {
+ public:
+  OwnTimes() : file_(open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC)) {}
+  OwnTimes(const OwnTimes&) = delete;
+  OwnTimes& operator=(const OwnTimes&) = delete;
+  ~OwnTimes() {
+    if (file_ >= 0) close(file_);
+  }
+
+  std::optional<ThreadTimes> Read() const {
+    return file_ >= 0 ? ReadThreadTimes(file_) : std::nullopt;
+  }
+
+ private:
+  const int file_;
+};
+
 // The nanoseconds that the calling thread has waited for a core.
 int64_t NanosecondsWaited() {
-  const std::optional<ThreadTimes> times = ReadThreadTimes("/proc/thread-self/schedstat");
+  thread_local const OwnTimes own;
+  const std::optional<ThreadTimes> times = own.Read();
   if (!times) throw std::runtime_error("the system tells no time that a thread waited for a core");
   return times->waiting;
 }
