@@ -165,8 +165,13 @@ class ThreadWatch {
   }
 
  private:
-  // Short enough that each phase of a work is seen on its own, long enough to cost little.
-  static constexpr auto INTERVAL = std::chrono::milliseconds(10);
+  // Short enough that each phase of a work is seen on its own, long against a thread's wait for a
+  // core: the system adds a wait to the figures only when the thread runs again, so a look taken
+  // while a thread waits sees neither its running nor its waiting since its last turn, and the
+  // interval counts as if it had been given all that it wanted. A wait as long as the interval
+  // would count that way whole, and under a load of a few works on each core a turn lasts some
+  // milliseconds.
+  static constexpr auto INTERVAL = std::chrono::milliseconds(100);
 
   void Watch() {
     const pid_t self = gettid();
