@@ -64,13 +64,11 @@ struct ThreadTimes {
   int64_t waiting = 0;
 };
 
-// From the scheduler's figures in the file of a thread under /proc; none when the thread is gone.
-std::optional<ThreadTimes> ReadThreadTimes(const std::string& path) {
-  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file < 0) return std::nullopt;
+// From the scheduler's figures in an open file of a thread under /proc, which each reading makes
+// anew; none when the thread is gone.
+std::optional<ThreadTimes> ReadThreadTimes(int file) {
   char text[128];
-  const ssize_t length = read(file, text, sizeof text - 1);
-  close(file);
+  const ssize_t length = pread(file, text, sizeof text - 1, 0);
   if (length <= 0) return std::nullopt;
   text[length] = 0;
   ThreadTimes times;
@@ -80,11 +78,60 @@ std::optional<ThreadTimes> ReadThreadTimes(const std::string& path) {
   return times;
 }
 
+std::optional<ThreadTimes> ReadThreadTimes(const std::string& path) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return std::nullopt;
+  const std::optional<ThreadTimes> times = ReadThreadTimes(file);
+  close(file);
+  return times;
+}
+
+// The figures of the calling thread, kept open: opening the file costs several times what reading
+// it does, and a timed work pays for one reading at each end.
+class OwnTimes {
+ public:
+  OwnTimes() : file_(open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC)) {}
+  OwnTimes(const OwnTimes&) = delete;
+  OwnTimes& operator=(const OwnTimes&) = delete;
+  ~OwnTimes() {
+    if (file_ >= 0) close(file_);
+  }
+
+  std::optional<ThreadTimes> Read() const {
+    return file_ >= 0 ? ReadThreadTimes(file_) : std::nullopt;
+  }
+
+ private:
+  const int file_;
+};
+
 // The nanoseconds that the calling thread has waited for a core.
 int64_t NanosecondsWaited() {
-  const std::optional<ThreadTimes> times = ReadThreadTimes("/proc/thread-self/schedstat");
+  thread_local const OwnTimes own;
+  const std::optional<ThreadTimes> times = own.Read();
   if (!times) throw std::runtime_error("the system tells no time that a thread waited for a core");
   return times->waiting;
+}
+
+// A moment on the clock and the time that the calling thread had waited for a core until then.
+struct Moment {
+  std::chrono::steady_clock::time_point at;
+  int64_t waited = 0;
+};
+
+// The system adds a wait to the thread's figure only when the thread runs again, and a wait can
+// begin inside the reading of that figure, after the figure is taken. Read before the clock, such a
+// wait would count as waited within the work although it began before the work's clock started (or,
+// at its end, after the clock stopped): a whole turn of another work on the core, which the
+// shortest of several calls then picks. The figure is read on both sides of the clock, and the
+// moment taken again until both agree: then no wait began or ended between the two readings, and
+// the clock's moment divides the waits exactly.
+Moment Now() {
+  for (;;) {
+    const int64_t before = NanosecondsWaited();
+    const auto at = std::chrono::steady_clock::now();
+    if (NanosecondsWaited() == before) return {at, before};
+  }
 }
 
 int UsableCores() {
@@ -118,8 +165,13 @@ class ThreadWatch {
   }
 
  private:
-  // Short enough that each phase of a work is seen on its own, long enough to cost little.
-  static constexpr auto INTERVAL = std::chrono::milliseconds(10);
+  // Short enough that each phase of a work is seen on its own, long against a thread's wait for a
+  // core: the system adds a wait to the figures only when the thread runs again, so a look taken
+  // while a thread waits sees neither its running nor its waiting since its last turn, and the
+  // interval counts as if it had been given all that it wanted. A wait as long as the interval
+  // would count that way whole, and under a load of a few works on each core a turn lasts some
+  // milliseconds.
+  static constexpr auto INTERVAL = std::chrono::milliseconds(100);
 
   void Watch() {
     const pid_t self = gettid();
@@ -191,9 +243,11 @@ double WallSeconds(const std::function<void()>& work) {
 }
 
 double Seconds(const std::function<void()>& work) {
-  const int64_t waited = NanosecondsWaited();
-  const double seconds = WallSeconds(work);
-  return std::max(0.0, seconds - (NanosecondsWaited() - waited) * 1e-9);
+  const Moment start = Now();
+  work();
+  const Moment end = Now();
+  return std::chrono::duration<double>(end.at - start.at).count() -
+         double(end.waited - start.waited) * 1e-9;
 }
 
 SharedSeconds SecondsOnThreads(const std::function<void()>& work) {
