@@ -43,7 +43,7 @@ struct Drive {
   int new_routes = 0;
   int later_routes = 0;  // after the first fix on the route
   // Where the routes asked for before the first fix on the route set out from, and where the
-  // vehicle then was.
+  // vehicle was when the receiver made their fix.
   struct Request {
     RoadLocation from;
     Point vehicle;
@@ -60,7 +60,7 @@ struct Drive {
   }
 
   // Where the first route asked for after a loss of the fix, before the vehicle was seen on its
-  // route again, set out from, and where the vehicle then was.
+  // route again, set out from, and where the vehicle was when the receiver made its fix.
   std::optional<RoadLocation> route_after_loss_from;
   Point vehicle_at_route_after_loss;
 };
@@ -224,12 +224,16 @@ Drive DriveAsAReceiverSendsIt(CGuidanceEngine& engine, const OpenDocument& docum
   const int regained = (loss_end + TICKS_A_SECOND - 1) / TICKS_A_SECOND * TICKS_A_SECOND;
   bool back_on_route = false;
   std::vector<std::string> due;
+  // Where the vehicle was when the receiver made the fix that is held: the fix may be half a
+  // second old, or held through a loss, and the vehicle has driven on meanwhile.
+  Point at_fix;
   for (int tick = 0; tick < static_cast<int>(ticks.size()); ++tick) {
     if (tick % TICKS_A_SECOND == 0) {
       ReceiverSecond second = {tick / TICKS_A_SECOND, std::nullopt, reception.loss,
                                reception.sentences,   standing,     gga_first};
       if (tick < loss_start || tick >= loss_end) {
         second.point = ticks[tick].position + Point{scatter(random), scatter(random)};
+        at_fix = ticks[tick].position;
       }
       due = ReceiverSentences(projection, ticks[tick], second);
     }
@@ -251,12 +255,12 @@ Drive DriveAsAReceiverSendsIt(CGuidanceEngine& engine, const OpenDocument& docum
     if (flags & NEW_ROUTE) ++(followed ? drive.later_routes : drive.new_routes);
     if ((flags & NEW_ROUTE) && !followed) {
       drive.first_requests.push_back(
-          {engine.GetMatch().location, ticks[tick].position, (flags & GUIDE_REROUTED) != 0});
+          {engine.GetMatch().location, at_fix, (flags & GUIDE_REROUTED) != 0});
     }
     if (reception.loss != Loss::NONE && tick >= regained && !back_on_route) {
       if ((flags & NEW_ROUTE) && followed && !drive.route_after_loss_from) {
         drive.route_after_loss_from = engine.GetMatch().location;
-        drive.vehicle_at_route_after_loss = ticks[tick].position;
+        drive.vehicle_at_route_after_loss = at_fix;
       }
       back_on_route = (flags & GUIDE_ON_ROUTE) && !(flags & NEW_ROUTE);
     }
