@@ -603,17 +603,16 @@ TEST(RealDrives, FollowARoundTripThatSetsOutJustBeyondItsArrival) {
   EXPECT_EQ(document->GetRoute()->elements.Count(), route->elements.Count());
 }
 
-// A car route of monaco that drives under a bridge, turns back and later crosses the bridge
-// along its route: the bridge's road is a unit nearer to some fixes below it than the road being
-// driven. Each reception drives the route from the first fix to the arrival without a new route.
-TEST(GuidedRoutes, StayOnTheirRoadWhereALaterRoadOfTheRouteCrossesIt) {
-  SKIP_WITHOUT_TEST_DATA();
+// Drives the monaco car route between the clicks with every reception, in either order of
+// sentences: from the first fix to the arrival without a new route. As in the drives between
+// random clicks, scatter may set the first route out from a neighbouring road, which is left again
+// 40 m on.
+void DriveMonacoWithEveryReception(Point from, Point to, std::mt19937& random) {
   const TestMap map = TestMap::Real("monaco");
   const OpenDocument document(map);
-  const ObjectRef<CRouteResult> route = document.PlanRoute({13905, 35481}, {4986, 52234});
+  const ObjectRef<CRouteResult> route = document.PlanRoute(from, to);
   ASSERT_TRUE(route);
   const std::vector<VehicleState> ticks = Lap(document, route);
-  std::mt19937 random(8);
   for (const Reception& reception : Receptions()) {
     for (const bool gga_first : {false, true}) {
       SCOPED_TRACE(testing::Message()
@@ -622,8 +621,6 @@ TEST(GuidedRoutes, StayOnTheirRoadWhereALaterRoadOfTheRouteCrossesIt) {
       engine.SetDocument(document.Get(), false);
       const Drive drive = DriveAsAReceiverSendsIt(engine, document, ticks, reception,
                                                   StandingCourse::EMPTY, gga_first, random);
-      // As in the drives between random clicks: scatter may set the first route out from a
-      // neighbouring road, which is left again 40 m on.
       const bool neighbour =
           SetOutFromANeighbouringRoad(document->GetMapDatabase(), *route, drive, reception.scatter);
       EXPECT_EQ(drive.new_routes, 1);
@@ -632,6 +629,15 @@ TEST(GuidedRoutes, StayOnTheirRoadWhereALaterRoadOfTheRouteCrossesIt) {
                 50);
     }
   }
+}
+
+// A car route of monaco that drives under a bridge, turns back and later crosses the bridge
+// along its route: the bridge's road is a unit nearer to some fixes below it than the road being
+// driven.
+TEST(GuidedRoutes, StayOnTheirRoadWhereALaterRoadOfTheRouteCrossesIt) {
+  SKIP_WITHOUT_TEST_DATA();
+  std::mt19937 random(8);
+  DriveMonacoWithEveryReception({13905, 35481}, {4986, 52234}, random);
 }
 
 // Of the drive through a hairpin below; the sanitized build sets out from fewer places.
@@ -711,32 +717,11 @@ TEST(GuidedRoutes, FollowAHairpinBesideWhichTheNextRoadOfTheRouteRuns) {
   }
 }
 
-// The monaco route whose hairpin the sketch above follows: each reception, in either order of
-// sentences, drives it with one route.
+// The monaco route whose hairpin the sketch above follows.
 TEST(GuidedRoutes, FollowTheHairpinOfMonacoBesideWhichTheNextRoadOfTheRouteRuns) {
   SKIP_WITHOUT_TEST_DATA();
-  const TestMap map = TestMap::Real("monaco");
-  const OpenDocument document(map);
-  const ObjectRef<CRouteResult> route = document.PlanRoute({10774, 38127}, {27424, 52955});
-  ASSERT_TRUE(route);
-  const std::vector<VehicleState> ticks = Lap(document, route);
   std::mt19937 random(25);
-  for (const Reception& reception : Receptions()) {
-    for (const bool gga_first : {false, true}) {
-      SCOPED_TRACE(testing::Message()
-                   << testing::PrintToString(reception) << (gga_first ? ", GGA first" : ""));
-      CGuidanceEngine engine;
-      engine.SetDocument(document.Get(), false);
-      const Drive drive = DriveAsAReceiverSendsIt(engine, document, ticks, reception,
-                                                  StandingCourse::EMPTY, gga_first, random);
-      const bool neighbour =
-          SetOutFromANeighbouringRoad(document->GetMapDatabase(), *route, drive, reception.scatter);
-      EXPECT_EQ(drive.new_routes, 1);
-      EXPECT_LE(drive.later_routes, neighbour ? 1 : 0);
-      EXPECT_LE(PointDistance(engine.GetMatch().location.point, document->GetArrival().GetPoint()),
-                50);
-    }
-  }
+  DriveMonacoWithEveryReception({10774, 38127}, {27424, 52955}, random);
 }
 
 // A car that stands where navigation begins, its receiver having told no course yet: its course
