@@ -58,10 +58,11 @@ bool RunCopy(std::vector<std::string> arguments) {
 }
 
 // How long a thread has run on a core, and how long it has waited in a core's queue while other
-// work held the core, in nanoseconds since it started.
+// work held the core, in nanoseconds since it started, and how many times it was given a core.
 struct ThreadTimes {
   int64_t running = 0;
   int64_t waiting = 0;
+  int64_t turns = 0;
 };
 
 // From the scheduler's figures in an open file of a thread under /proc, which each reading makes
@@ -72,7 +73,8 @@ std::optional<ThreadTimes> ReadThreadTimes(int file) {
   if (length <= 0) return std::nullopt;
   text[length] = 0;
   ThreadTimes times;
-  if (std::sscanf(text, "%" SCNd64 " %" SCNd64, &times.running, &times.waiting) != 2) {
+  if (std::sscanf(text, "%" SCNd64 " %" SCNd64 " %" SCNd64, &times.running, &times.waiting,
+                  &times.turns) != 3) {
     return std::nullopt;
   }
   return times;
@@ -105,11 +107,15 @@ class OwnTimes {
   const int file_;
 };
 
-// The nanoseconds that the calling thread has waited for a core.
+// The nanoseconds that the calling thread has waited for a core. A system that keeps no such
+// figures shows none, or all of them 0, as for a thread that has never run: the calling thread is
+// running, so it has had a core at least once.
 int64_t NanosecondsWaited() {
   thread_local const OwnTimes own;
   const std::optional<ThreadTimes> times = own.Read();
-  if (!times) throw std::runtime_error("the system tells no time that a thread waited for a core");
+  if (!times || times->turns == 0) {
+    throw std::runtime_error("the system tells no time that a thread waited for a core");
+  }
   return times->waiting;
 }
 
@@ -145,6 +151,8 @@ int UsableCores() {
 class ThreadWatch {
  public:
   ThreadWatch() : cores_(UsableCores()) {
+    // Without the figures every look would find no thread that wanted a core, and count whole.
+    NanosecondsWaited();
     std::unique_lock lock(mutex_);
     watcher_ = std::thread([this] { Watch(); });
     changed_.wait(lock, [&] { return started_; });
@@ -246,8 +254,12 @@ double Seconds(const std::function<void()>& work) {
   const Moment start = Now();
   work();
   const Moment end = Now();
-  return std::chrono::duration<double>(end.at - start.at).count() -
-         double(end.waited - start.waited) * 1e-9;
+  const double seconds = std::chrono::duration<double>(end.at - start.at).count() -
+                         double(end.waited - start.waited) * 1e-9;
+  // Only a clock and figures that disagree give more waiting than time; the shortest of the calls
+  // would pick such a time, and a ratio read ok.
+  if (seconds < 0) throw std::runtime_error("a thread waited for a core longer than the clock ran");
+  return seconds;
 }
 
 SharedSeconds SecondsOnThreads(const std::function<void()>& work) {

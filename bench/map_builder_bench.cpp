@@ -69,6 +69,7 @@ BENCH(map_builder) {
   // its own threads were given of them while it ran, so that a load which holds the cores weighs
   // on a build shared out as on one that is not.
   double one_core = HUGE_VAL, sorts = HUGE_VAL, all_cores = HUGE_VAL, all_cores_seen = HUGE_VAL;
+  double least_share_alone = 1;
   double least_share = 1;
   for (int round = 0; round < ROUNDS; ++round) {
     const SharedSeconds alone = SecondsOnThreads(building_on(1));
@@ -79,22 +80,27 @@ BENCH(map_builder) {
         SecondsOnThreads([&] { shared_seen = WallSeconds(building_on(cores)); });
     all_cores = std::min(all_cores, shared.seconds);
     all_cores_seen = std::min(all_cores_seen, shared_seen);
+    least_share_alone = std::min(least_share_alone, alone.share);
     least_share = std::min({least_share, alone.share, shared.share});
   }
   rusage usage;
   getrusage(RUSAGE_SELF, &usage);
 
-  Report("building a million roads on one core / sorting their points", one_core / sorts * SORTS,
-         120);
-  const std::string sharing =
-      "building them on all " + std::to_string(cores) + " cores / on one core";
-  if (least_share < LEAST_SHARE) {
-    ReportUnmeasured(sharing, SharingTarget(cores),
-                     "a load left the builds' threads " + std::to_string(int(100 * least_share)) +
-                         " % of the time that they asked for a core");
-  } else {
-    Report(sharing, all_cores / one_core, SharingTarget(cores));
-  }
+  // Both lines stand on the build on one core, and the second also on the build on all cores.
+  const auto report_builds = [](const std::string& name, double measured, double at_most,
+                                double share) {
+    if (share < LEAST_SHARE) {
+      ReportUnmeasured(name, at_most,
+                       "a load left the builds' threads " + std::to_string(int(100 * share)) +
+                           " % of the time that they asked for a core");
+    } else {
+      Report(name, measured, at_most);
+    }
+  };
+  report_builds("building a million roads on one core / sorting their points",
+                one_core / sorts * SORTS, 120, least_share_alone);
+  report_builds("building them on all " + std::to_string(cores) + " cores / on one core",
+                all_cores / one_core, SharingTarget(cores), least_share);
   Inform("building them on all cores, seconds", all_cores_seen);
   Report("peak memory after building them / 4 GB", usage.ru_maxrss / KILOBYTES_ALLOWED, 1);
 }
