@@ -36,7 +36,9 @@ struct SharedSeconds {
   // process may use at once. Moments when none of them wanted a core count whole.
   double seconds = 0;
   // The share of all the time that its threads wanted a core that they were given: 1 on a quiet
-  // machine, less the more a load took of the cores.
+  // machine for threads no more than the cores, less the more a load took of the cores. Threads
+  // that for moments outnumber the cores find it a little less on a quiet machine too: within a
+  // look, their waits for one another count as if a load had held the cores.
   double share = 1;
 };
 
